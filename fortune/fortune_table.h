@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace fortune {
+
+// What a row does before its title and message appear.
+enum class Effect : std::uint8_t {
+    none,
+    greenTitle,  // the title turns green
+    redTitle,    // the title turns red
+    blackout,    // red texts on a dark window and pane, then the strike sound
+};
+
+struct Row {
+    int number;
+    std::string_view title;    // UTF-8
+    std::string_view message;  // UTF-8, one line
+    Effect effect = Effect::none;
+};
+
+// All rows in ascending number order. Numbers run 0..199; 90 has no row.
+std::span<const Row> rows();
+
+// The row for a fortune number, or nothing for a number without a row.
+std::optional<Row> lookup(int number);
+
+}  // namespace fortune

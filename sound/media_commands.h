@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace sound {
+
+// Result codes of a media command. Zero is success; every kind of failure has
+// its own non-zero code so that a caller who cares can tell them apart.
+enum Result : std::int32_t {
+    kOk = 0,
+    kUnknownCommand = 1,    // a verb other than "play" or "close"
+    kBadSyntax = 2,         // no path, a missing or unterminated quote, trailing text
+    kDeviceNotOpen = 3,     // "close" of a path that was never played
+    kCannotOpenFile = 4,    // the file is missing, unreadable or not a sound file
+    kNoAudioOutput = 5,     // no audio device could be opened
+    kPlaybackFailed = 6,    // the device was opened but could not start
+};
+
+// The whole contract between the program and its audio: a command string in,
+// a 32-bit result out. Commands are a verb, one space and a full path in
+// double quotation marks; the path names the device.
+class MediaCommands {
+public:
+    virtual ~MediaCommands() = default;
+    virtual std::int32_t send(std::string_view command) = 0;
+    // Stops every sound and releases the audio output; later commands fail.
+    virtual void shutdown() {}
+};
+
+// Builds the command `verb "path"`. The path is taken as it stands, whatever
+// characters it holds.
+std::string command(std::string_view verb, std::string_view path);
+
+// The real audio output over SDL2_mixer. With no usable audio device every
+// command fails and nothing else changes.
+std::unique_ptr<MediaCommands> openMixer();
+
+}  // namespace sound

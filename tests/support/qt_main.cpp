@@ -1,0 +1,26 @@
+// Test entry point for tests that need a QApplication. It loads Qt's Japanese
+// translation as the program does.
+#include "window/forms/translation.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+int main(int argc, char* argv[])
+{
+    // Listing the tests needs no display; the build may have none.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) {
+            testing::InitGoogleTest(&argc, argv);
+            return RUN_ALL_TESTS();
+        }
+    }
+#ifdef OMIKUJI_TEST_OFFSCREEN
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    QApplication app(argc, argv);
+    forms::installToolkitTranslation(app, "ja");
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

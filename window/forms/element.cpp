@@ -1,0 +1,58 @@
+#include "window/forms/element.h"
+
+#include <QWidget>
+
+namespace forms {
+
+Element::Element(QString name, Colour fore, Colour back)
+    : ForeColor(this, Prop::ForeColor, fore), BackColor(this, Prop::BackColor, back), name_(std::move(name))
+{
+}
+
+void Element::setFont(const QFont& font)
+{
+    font_ = font;
+    fontChanged();
+}
+
+void Element::place(Twips left, Twips top, Twips width, Twips height)
+{
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
+WidgetElement::WidgetElement(QString name, Colour fore, Colour back, QWidget* widget)
+    : Element(std::move(name), fore, back), widget_(widget)
+{
+    widget_->setObjectName(this->name());
+}
+
+void WidgetElement::propertyChanged(Prop id)
+{
+    switch (id) {
+    case Prop::Left:
+    case Prop::Top:
+    case Prop::Width:
+    case Prop::Height:
+        // Real widgets sit on whole pixels; only windowless labels keep fractions.
+        widget_->setGeometry(pixelRect().toRect());
+        break;
+    case Prop::Visible: widget_->setVisible(Visible); break;
+    case Prop::Enabled: widget_->setEnabled(Enabled); break;
+    default: break;
+    }
+}
+
+void WidgetElement::fontChanged() { widget_->setFont(font()); }
+
+QFont layoutFont(const QString& family, qreal points)
+{
+    QFont font(family);
+    font.setPixelSize(toInt32(points * kTwipsPerPoint / kTwipsPerPixel));
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+}  // namespace forms
