@@ -31,7 +31,9 @@ public:
 };
 
 // Builds the command `verb "path"`. The path is taken as it stands, whatever
-// characters it holds.
+// characters it holds. A path holding a double quote or a NUL cannot be
+// expressed: the parser of sound/command_parser.h rejects its command as
+// kBadSyntax.
 std::string command(std::string_view verb, std::string_view path);
 
 // The real audio output over SDL2_mixer. With no usable audio device every

@@ -1,0 +1,196 @@
+// The mixer's command results on SDL's dummy driver, which consumes the output
+// without playing it anywhere.
+
+#include "sound/mixer_media.h"
+#include "tests/sound/wave_files.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace {
+
+using sound_test::ScopedEnv;
+using sound_test::TempDir;
+
+class DummyMixer : public testing::Test {
+protected:
+    std::string wave(const std::string& path)
+    {
+        sound_test::writeFile(path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(2205, {440, 660}, 6000))));
+        return path;
+    }
+    std::int32_t play(const std::string& path) { return media->send(sound::command("play", path)); }
+    std::int32_t close(const std::string& path) { return media->send(sound::command("close", path)); }
+
+    TempDir dir;
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    std::unique_ptr<sound::MediaCommands> media = sound::openMixer();
+};
+
+TEST_F(DummyMixer, AnswersEachCommandOfALifecycle)
+{
+    const std::string s1 = wave(dir / "S1.wav");
+    const std::string s2 = wave(dir / "S2.wav");
+    const std::string missing = dir / "missing.wav";
+    struct Step {
+        std::string command;
+        std::int32_t result;
+    };
+    const Step steps[] = {
+        {sound::command("close", s1), sound::kDeviceNotOpen},
+        {sound::command("close", s2), sound::kDeviceNotOpen},
+        {sound::command("play", s1), sound::kOk},
+        {sound::command("play", s1), sound::kOk},
+        {sound::command("play", s2), sound::kOk},
+        {sound::command("close", s1), sound::kOk},
+        {sound::command("close", s1), sound::kDeviceNotOpen},
+        {sound::command("close", s2), sound::kOk},
+        {sound::command("play", missing), sound::kCannotOpenFile},
+        {sound::command("close", missing), sound::kDeviceNotOpen},
+        {sound::command("stop", s1), sound::kUnknownCommand},
+        {sound::command("play", s1) + " wait", sound::kBadSyntax},
+        {"play " + s1, sound::kBadSyntax},
+        {sound::command("close", s1), sound::kDeviceNotOpen},
+        {sound::command("play", s1), sound::kOk},
+        {sound::command("close", s1), sound::kOk},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(media->send(step.command), step.result) << step.command;
+    }
+}
+
+// The path reaches the file system byte for byte, whatever it holds.
+TEST_F(DummyMixer, OpensFilesWithAwkwardNames)
+{
+    const std::string names[] = {
+        "S1 wait.wav",
+        "notify",
+        "a;b; close c.wav",
+        " leading and trailing ",
+        "おみくじ 抽選.wav",
+        "\xe3\x81\x8c.wav",  // が, composed
+        "back\\slash 'quoted'.wav",
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string path = wave(dir / name);
+        EXPECT_EQ(play(path), sound::kOk);
+        EXPECT_EQ(close(path), sound::kOk);
+    }
+    // The same kana decomposed names a different file, which does not exist.
+    EXPECT_EQ(play(dir / "\xe3\x81\x8b\xe3\x82\x99.wav"), sound::kCannotOpenFile);
+}
+
+TEST_F(DummyMixer, PathWithAQuoteOpensNothing)
+{
+    // Files that a lenient reading of the quoted command would open instead.
+    const std::string shorter = wave(dir / "x");
+    wave(dir / "x\" wait");
+    for (const std::string& path : {dir / "x\" wait", dir / "x\"", dir / "\"x"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(play(path), sound::kBadSyntax);
+        EXPECT_EQ(close(path), sound::kBadSyntax);
+    }
+    EXPECT_EQ(close(shorter), sound::kDeviceNotOpen) << "the command opened a different file";
+}
+
+TEST_F(DummyMixer, OpensMoreDevicesThanTheMixersDefaultChannels)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < 20; ++i) {
+        paths.push_back(wave(dir / ("s" + std::to_string(i) + ".wav")));
+        EXPECT_EQ(play(paths.back()), sound::kOk) << i;
+    }
+    for (const std::string& path : paths) {
+        EXPECT_EQ(close(path), sound::kOk) << path;
+    }
+}
+
+TEST_F(DummyMixer, ShutdownEndsEveryCommandAndCanBeRepeated)
+{
+    const std::string s1 = wave(dir / "S1.wav");
+    ASSERT_EQ(play(s1), sound::kOk);
+    media->shutdown();
+    EXPECT_EQ(close(s1), sound::kNoAudioOutput);
+    EXPECT_EQ(play(s1), sound::kNoAudioOutput);
+    EXPECT_EQ(media->send("nonsense"), sound::kNoAudioOutput);
+    media->shutdown();
+    EXPECT_EQ(play(s1), sound::kNoAudioOutput);
+
+    // The output is free again for a new mixer.
+    media = sound::openMixer();
+    EXPECT_EQ(play(s1), sound::kOk);
+    EXPECT_EQ(close(s1), sound::kOk);
+}
+
+TEST_F(DummyMixer, SecondMixerWhileTheFirstLivesHasNoOutput)
+{
+    const std::string s1 = wave(dir / "S1.wav");
+    {
+        const auto second = sound::openMixer();
+        EXPECT_EQ(second->send(sound::command("play", s1)), sound::kNoAudioOutput);
+        EXPECT_EQ(play(s1), sound::kOk);
+    }
+    // Ending the second mixer must leave the first one's output alone.
+    EXPECT_EQ(close(s1), sound::kOk);
+    EXPECT_EQ(play(s1), sound::kOk);
+}
+
+// Ending the program on SIGINT or SIGTERM stays the program's business.
+TEST_F(DummyMixer, LeavesTheTerminationSignalsAlone)
+{
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action = {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
+}
+
+struct ShippedSound {
+    const char* file;
+    double shortest;
+    double longest;
+};
+
+std::uint32_t le(const std::string& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
+    }
+    return value;
+}
+
+// The committed sounds: plain 16-bit PCM waves of the intended length, small,
+// and playable by the mixer.
+TEST_F(DummyMixer, ShippedSoundsAreSmallPcmWavesThatPlay)
+{
+    for (const ShippedSound& s : {ShippedSound{"S1.wav", 1.3, 1.7}, ShippedSound{"S2.wav", 0.6, 1.0}}) {
+        SCOPED_TRACE(s.file);
+        const std::string path = std::string(OMIKUJI_ASSET_DIR) + "/" + s.file;
+        std::ifstream file(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_GE(bytes.size(), 44u);
+        EXPECT_LT(bytes.size(), 200u * 1024u);
+        ASSERT_EQ(bytes.substr(0, 4), "RIFF");
+        ASSERT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+        EXPECT_EQ(le(bytes, 20, 2), 1u) << "not integer PCM";
+        const std::uint32_t channels = le(bytes, 22, 2);
+        const std::uint32_t rate = le(bytes, 24, 4);
+        EXPECT_TRUE(channels == 1 || channels == 2);
+        EXPECT_TRUE(rate == 44100 || rate == 22050);
+        EXPECT_EQ(le(bytes, 34, 2), 16u);
+        const std::size_t data = 20 + le(bytes, 16, 4);
+        ASSERT_EQ(bytes.substr(data, 4), "data");
+        const double seconds = static_cast<double>(le(bytes, data + 4, 4)) / (rate * channels * 2);
+        EXPECT_GE(seconds, s.shortest);
+        EXPECT_LE(seconds, s.longest);
+
+        EXPECT_EQ(play(path), sound::kOk);
+        EXPECT_EQ(close(path), sound::kOk);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "tests/sound/wave_files.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace sound_test {
+namespace {
+
+void put16(std::string& out, unsigned value)
+{
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>((value >> 8) & 0xFF));
+}
+
+void put32(std::string& out, std::uint32_t value)
+{
+    put16(out, value & 0xFFFF);
+    put16(out, value >> 16);
+}
+
+}  // namespace
+
+std::vector<std::int16_t> tone(int frames, std::vector<double> frequencies, double amplitude, int rate)
+{
+    std::vector<std::int16_t> samples;
+    samples.reserve(static_cast<std::size_t>(frames) * frequencies.size());
+    for (int i = 0; i < frames; ++i) {
+        const double swell = amplitude * (0.6 + 0.4 * i / frames);
+        for (double frequency : frequencies) {
+            const double phase = 1.0 + 2.0 * std::numbers::pi * frequency * i / rate;
+            samples.push_back(static_cast<std::int16_t>(std::lround(swell * std::sin(phase))));
+        }
+    }
+    return samples;
+}
+
+std::string pcm16(const std::vector<std::int16_t>& samples)
+{
+    std::string out;
+    out.reserve(samples.size() * 2);
+    for (std::int16_t s : samples) {
+        put16(out, static_cast<std::uint16_t>(s));
+    }
+    return out;
+}
+
+std::string waveBytes(const WaveFormat& format, const std::string& data)
+{
+    const unsigned blockAlign = static_cast<unsigned>(format.channels * format.bits / 8);
+    std::string out = "RIFF";
+    put32(out, static_cast<std::uint32_t>(36 + data.size()));
+    out += "WAVEfmt ";
+    put32(out, 16);
+    put16(out, 1);  // integer PCM
+    put16(out, static_cast<unsigned>(format.channels));
+    put32(out, static_cast<std::uint32_t>(format.rate));
+    put32(out, static_cast<std::uint32_t>(format.rate) * blockAlign);
+    put16(out, blockAlign);
+    put16(out, static_cast<unsigned>(format.bits));
+    out += "data";
+    put32(out, static_cast<std::uint32_t>(data.size()));
+    out += data;
+    return out;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "omikuji-sound-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary directory");
+    }
+    path_ = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name)
+{
+    if (const char* old = std::getenv(name)) {
+        had_ = true;
+        old_ = old;
+    }
+    setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (had_) {
+        setenv(name_.c_str(), old_.c_str(), 1);
+    } else {
+        unsetenv(name_.c_str());
+    }
+}
+
+StderrCapture::StderrCapture()
+{
+    std::fflush(stderr);
+    saved_ = dup(2);
+    const int file = open((dir_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    ::close(file);
+}
+
+StderrCapture::~StderrCapture()
+{
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    ::close(saved_);
+}
+
+std::string StderrCapture::text() const
+{
+    std::fflush(stderr);
+    std::ifstream file(dir_ / "stderr", std::ios::binary);
+    std::stringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+}  // namespace sound_test

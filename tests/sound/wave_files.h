@@ -1,0 +1,73 @@
+#pragma once
+
+// Small helpers for the sound tests: wave files with known contents, the raw
+// output of SDL's disk driver, and scoped environment and stderr redirection.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sound_test {
+
+struct WaveFormat {
+    int rate = 44100;
+    int channels = 2;
+    int bits = 16;
+};
+
+// Interleaved frames of a sine per channel, channel c at frequencies[c]. The
+// amplitude swells from 60 % to 100 % of `amplitude` over the tone and the
+// first sample is not zero, so no stretch of the tone repeats: a run of its
+// samples found in an output tells exactly where in the tone the output was.
+std::vector<std::int16_t> tone(int frames, std::vector<double> frequencies, double amplitude, int rate = 44100);
+
+// A RIFF WAVE file holding `data` as it stands after a header for `format`.
+std::string waveBytes(const WaveFormat& format, const std::string& data);
+std::string pcm16(const std::vector<std::int16_t>& samples);
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it at the end of the scope.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Sets an environment variable for the scope and restores what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+// Sends the process's stderr (file descriptor 2) to a file for the scope.
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    std::string text() const;
+
+private:
+    TempDir dir_;
+    int saved_ = -1;
+};
+
+}  // namespace sound_test
