@@ -1,0 +1,112 @@
+// The real program on the test script's X server with its window manager:
+// started, typed into, pressed and closed as a user would.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+QString run(const QString& program, const QStringList& args, int timeoutMs = 10'000)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString xdotool(const QStringList& args) { return run("xdotool", args); }
+
+// A value from xwininfo's report, such as "  Width: 469".
+int infoValue(const QString& info, const QString& key)
+{
+    for (const QString& line : info.split('\n'))
+        if (line.trimmed().startsWith(key + ":"))
+            return line.section(':', 1).trimmed().toInt();
+    return -1;
+}
+
+class Program : public testing::Test {
+protected:
+    QProcess omikuji;
+    QString window;
+
+    void SetUp() override
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        omikuji.setProcessEnvironment(env);
+        omikuji.start(OMIKUJI_BINARY, {});
+        ASSERT_TRUE(omikuji.waitForStarted());
+        window = run("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000)
+                     .split('\n')
+                     .value(0);
+        ASSERT_FALSE(window.isEmpty()) << "the window did not appear";
+    }
+
+    void TearDown() override
+    {
+        if (omikuji.state() != QProcess::NotRunning) {
+            omikuji.kill();
+            omikuji.waitForFinished();
+        }
+    }
+
+    void click(int x, int y) { xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"}); }
+    void pressTheButton() { click(360, 248); }
+
+    bool endsWithin(std::chrono::milliseconds limit)
+    {
+        return omikuji.waitForFinished(int(limit.count())) && omikuji.exitStatus() == QProcess::NormalExit
+               && omikuji.exitCode() == 0;
+    }
+};
+
+TEST_F(Program, OpensCentredWithItsCaptionAndEndsWhenClosed)
+{
+    EXPECT_EQ(xdotool({"getwindowname", window}),
+              QString::fromUtf8("必殺！！ＤＯＳ／Ｖ投げっっ！！！") + QString(6, QChar(0x3000)) + "ぐはぁっ");
+    const QString info = run("xwininfo", {"-id", window});
+    const QStringList screen = xdotool({"getdisplaygeometry"}).split(' ');
+    ASSERT_EQ(screen.size(), 2);
+    EXPECT_EQ(infoValue(info, "Width"), 469);
+    EXPECT_EQ(infoValue(info, "Height"), 287);
+    const int centreX = infoValue(info, "Absolute upper-left X") + 469 / 2;
+    const int centreY = infoValue(info, "Absolute upper-left Y") + 287 / 2;
+    EXPECT_NEAR(centreX, screen[0].toInt() / 2, 12);
+    EXPECT_NEAR(centreY, screen[1].toInt() / 2, 30);  // the title bar shifts the client down
+
+    run("wmctrl", {"-i", "-c", window});
+    EXPECT_TRUE(endsWithin(std::chrono::seconds(5)));
+}
+
+TEST_F(Program, TwelvePressesUnderOneNameEndInTheMessageBox)
+{
+    xdotool({"windowactivate", "--sync", window});
+    xdotool({"type", "--delay", "20", "Hanako"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Presses made while a slide runs wait their turn, so they can all be
+    // made at once.
+    for (int i = 0; i < 12; ++i) {
+        pressTheButton();
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    QString box;
+    for (int i = 0; i < 100 && box.isEmpty(); ++i) {
+        box = run("xdotool", {"search", "--onlyvisible", "--name", "^おみくじ$"}, 2'000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(box.isEmpty()) << "no message box after twelve presses";
+    EXPECT_EQ(omikuji.state(), QProcess::Running) << "the program waits for the box";
+    xdotool({"windowactivate", "--sync", box.split('\n').value(0)});
+    xdotool({"key", "Return"});
+    EXPECT_TRUE(endsWithin(std::chrono::seconds(5)));
+}
+
+}  // namespace
