@@ -25,6 +25,9 @@ void MainForm::soundShutdown()
 {
     closeSound1();
     closeSound2();
+    // The program ends straight after this, without destructors: release the
+    // audio output now.
+    media_.shutdown();
 }
 
 void MainForm::closeSound1() { st.mciresult1 = media_.send(sound::command("close", st.wavpath1)); }
