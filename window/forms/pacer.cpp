@@ -33,23 +33,30 @@ Pacer::Pacer(const Runtime& runtime, double stepsPerSecond)
     nextFrame_ = start_ + framePeriod_;
 }
 
-Pacer::~Pacer() { present(); }
+Pacer::~Pacer()
+{
+    // The loop ends when its last step is due, not when it was last shown.
+    if (stepPeriod_ != Clock::duration::zero())
+        std::this_thread::sleep_until(start_ + steps_ * stepPeriod_);
+    present();
+}
 
 void Pacer::step()
 {
     ++steps_;
-    const Clock::time_point now = Clock::now();
-    if (now >= nextFrame_) {
+    // Steps between two display frames cannot be seen, so those due before
+    // the next frame run at once and the loop sleeps only until frame times,
+    // where it presents what has been written. Each frame so shows exactly
+    // the steps due by then, at a few wake-ups a frame instead of one a step.
+    const Clock::time_point nextDue =
+        stepPeriod_ == Clock::duration::zero() ? Clock::now() : start_ + steps_ * stepPeriod_;
+    while (nextFrame_ <= nextDue) {
+        std::this_thread::sleep_until(nextFrame_);
         present();
         nextFrame_ += framePeriod_;
-        if (nextFrame_ <= now)  // fell behind: skip frames rather than burst
-            nextFrame_ = now + framePeriod_;
+        if (const Clock::time_point now = Clock::now(); nextFrame_ <= now)
+            nextFrame_ = now + framePeriod_;  // fell behind: skip frames rather than burst
     }
-    // Due times are absolute, so a late wake-up shortens the next wait instead
-    // of adding up over thousands of steps.
-    const Clock::time_point due = start_ + steps_ * stepPeriod_;
-    if (due > now)
-        std::this_thread::sleep_until(due);
 }
 
 }  // namespace forms

@@ -7,10 +7,10 @@ namespace forms {
 
 class Runtime;
 
-// Paces a long handler's loop without returning to the event loop. Each step()
-// waits until that step is due at the given rate and, whenever a display frame
-// is due, presents everything written so far. Nothing else is delivered while
-// the loop runs: the handler keeps the thread, as it must, and still animates.
+// Paces a long handler's loop without returning to the event loop: the steps
+// keep to the given rate and, whenever a display frame is due, everything
+// written so far is presented. Nothing else is delivered while the loop runs:
+// the handler keeps the thread, as it must, and still animates.
 class Pacer {
 public:
     Pacer(const Runtime& runtime, double stepsPerSecond);
