@@ -1,8 +1,13 @@
 // The baseline of startup_bench and idle_cpu_bench: the least a Qt Widgets
 // program must do to show a window of the main window's client size.
+// `bare_window --timer-ms N` also runs an empty timer every N ms, the floor
+// of what a program that polls on a timer costs at idle.
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
@@ -10,5 +15,11 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setFixedSize(469, 287);
     window.show();
+    QTimer timer;
+    if (argc > 2 && std::strcmp(argv[1], "--timer-ms") == 0) {
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [] {});
+        timer.start(std::atoi(argv[2]));
+    }
     return QApplication::exec();
 }

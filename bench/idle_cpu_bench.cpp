@@ -239,7 +239,7 @@ int main(int argc, char* argv[])
     std::printf("%4s %22s %22s %22s\n", "run", "omikuji, no name", "omikuji, name typed", "bare window");
     std::printf("%4s %11s %10s %11s %10s %11s %10s\n", "", "program", "X server", "program", "X server", "program",
                 "X server");
-    std::vector<double> empty, named, baseline, emptyX, namedX, baselineX;
+    std::vector<double> empty, named, baseline, emptyX, namedX, baselineX, timed;
     for (int run = 1; run <= runs; ++run) {
         const pid_t o = spawn({omikuji});
         const xcb_window_t ow = waitForWindow(d, o);
@@ -259,6 +259,13 @@ int main(int argc, char* argv[])
         const Share c = measure(p, server, period);
         close(d, pw, p);
 
+        const pid_t t = spawn({bare, "--timer-ms", "10"});
+        const xcb_window_t tw = waitForWindow(d, t);
+        std::this_thread::sleep_for(1s);
+        const Share e = measure(t, server, period);
+        close(d, tw, t);
+        timed.push_back(e.program);
+
         std::printf("%4d %10.3f%% %9.3f%% %10.3f%% %9.3f%% %10.3f%% %9.3f%%%s\n", run, a.program, a.server,
                     b.program, b.server, c.program, c.server,
                     ow && pw ? "" : "  (a window did not appear)");
@@ -272,6 +279,8 @@ int main(int argc, char* argv[])
     std::printf("idle CPU, median: omikuji %.3f%% before a name, %.3f%% with a name typed; bare window %.3f%% "
                 "(goal for omikuji < 1%%)\n",
                 median(empty), median(named), median(baseline));
+    std::printf("bare window with an empty 10 ms timer, median: %.3f%%; omikuji / that: %.2fx\n", median(timed),
+                median(timed) > 0 ? median(named) / median(timed) : 0.0);
     if (server)
         std::printf("X server over the same periods, median: %.3f%%, %.3f%%; with the bare window %.3f%%\n",
                     median(emptyX), median(namedX), median(baselineX));
