@@ -1,5 +1,7 @@
 #include "sound/command_parser.h"
 
+#include <utility>
+
 namespace sound {
 
 ParsedCommand parseCommand(std::string_view command)
@@ -28,35 +30,54 @@ ParsedCommand parseCommand(std::string_view command)
     }
     rest.remove_prefix(2);
 
-    const std::size_t close = rest.find('"');
-    if (close == std::string_view::npos || close == 0 || close + 1 != rest.size()) {
-        parsed.result = kBadSyntax;
-        return parsed;
+    // The path runs to the first unescaped quote, which must end the command.
+    std::string path;
+    bool closed = false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (c == '"') {
+            closed = i + 1 == rest.size();
+            if (!closed) {
+                parsed.result = kBadSyntax;
+                return parsed;
+            }
+        } else if (c == '\\') {
+            if (i + 1 == rest.size() || (rest[i + 1] != '"' && rest[i + 1] != '\\')) {
+                parsed.result = kBadSyntax;
+                return parsed;
+            }
+            path.push_back(rest[++i]);
+        } else if (c == '\0') {
+            // The path goes to C file APIs, where a NUL would silently cut it short.
+            parsed.result = kBadSyntax;
+            return parsed;
+        } else {
+            path.push_back(c);
+        }
     }
-    const std::string_view path = rest.substr(0, close);
-    // The path goes to C file APIs, where a NUL would silently cut it short.
-    if (path.find('\0') != std::string_view::npos) {
+    if (!closed || path.empty()) {
         parsed.result = kBadSyntax;
         return parsed;
     }
 
     parsed.result = kOk;
-    parsed.path.assign(path);
+    parsed.path = std::move(path);
     return parsed;
 }
 
-// A path holding a double quote cannot be expressed in this grammar, and there
-// is no escape. The command is still built byte for byte: the path's own quote
-// then ends the quoted part early and leaves text behind the closing quote, so
-// the parser always rejects it as kBadSyntax and can never read a shorter path
-// or an option out of it. A NUL in the path is rejected the same way.
+// Inside the quotes a backslash escapes a double quote or a backslash, so any
+// path a file system can hold, quotes included, is carried whole as one element.
 std::string command(std::string_view verb, std::string_view path)
 {
     std::string built;
     built.reserve(verb.size() + path.size() + 3);
     built.append(verb);
     built.append(" \"");
-    built.append(path);
+    for (const char c : path) {
+        if (c == '"' || c == '\\')
+            built.push_back('\\');
+        built.push_back(c);
+    }
     built.push_back('"');
     return built;
 }

@@ -25,8 +25,10 @@ struct ParsedCommand {
 // any other word, including "PLAY", is kUnknownCommand.
 //
 // Then come exactly one space, a double quote, the path and a closing quote
-// that ends the command. The path is one or more bytes other than the double
-// quote and NUL, returned unchanged (no trimming, no Unicode normalisation).
+// that ends the command. Within the path a backslash escapes a double quote or
+// a backslash (\" and \\); any other backslash is kBadSyntax. The path is one
+// or more bytes other than NUL, returned unchanged apart from the escapes (no
+// trimming, no Unicode normalisation).
 // There are no options: text after the closing quote, even " wait" or
 // " notify", is kBadSyntax, and so are an empty path, a second space and a
 // missing or unterminated quote.

@@ -30,10 +30,9 @@ public:
     virtual void shutdown() {}
 };
 
-// Builds the command `verb "path"`. The path is taken as it stands, whatever
-// characters it holds. A path holding a double quote or a NUL cannot be
-// expressed: the parser of sound/command_parser.h rejects its command as
-// kBadSyntax.
+// Builds the command `verb "path"`. Quotes and backslashes in the path are
+// escaped with a backslash, so the path is one element whatever characters it
+// holds. (A NUL cannot name a file; its command is rejected as kBadSyntax.)
 std::string command(std::string_view verb, std::string_view path);
 
 // The real audio output over SDL2_mixer. With no usable audio device every

@@ -42,12 +42,17 @@ INSTANTIATE_TEST_SUITE_P(WellFormed, ParseTable, testing::Values(
     ParseCase{R"(close "/opt/omikuji/S2.wav")", sound::kOk, Verb::kClose, "/opt/omikuji/S2.wav"},
     ParseCase{R"(play "x")", sound::kOk, Verb::kPlay, "x"},
     // Inside the quotes everything is path: spaces at either end, option
-    // words, separators, other scripts, backslashes, control bytes.
+    // words, separators, other scripts, control bytes.
     ParseCase{R"(play " /my sounds/S1.wav ")", sound::kOk, Verb::kPlay, " /my sounds/S1.wav "},
     ParseCase{R"(play "/tmp/S1.wav wait")", sound::kOk, Verb::kPlay, "/tmp/S1.wav wait"},
     ParseCase{R"(close "/tmp/x notify; play y")", sound::kOk, Verb::kClose, "/tmp/x notify; play y"},
     ParseCase{R"(play "/home/太郎/おみくじ/S1.wav")", sound::kOk, Verb::kPlay, "/home/太郎/おみくじ/S1.wav"},
-    ParseCase{R"(play "C:\omikuji\S1.wav")", sound::kOk, Verb::kPlay, R"(C:\omikuji\S1.wav)"},
+    ParseCase{R"(play "C:\\omikuji\\S1.wav")", sound::kOk, Verb::kPlay, R"(C:\omikuji\S1.wav)"},
+    // A backslash escapes a quote or a backslash, and nothing else.
+    ParseCase{R"(play "/home/\"q\"/S1.wav")", sound::kOk, Verb::kPlay, R"(/home/"q"/S1.wav)"},
+    ParseCase{R"(close "x\" wait")", sound::kOk, Verb::kClose, R"(x" wait)"},
+    ParseCase{R"(play "\\")", sound::kOk, Verb::kPlay, R"(\)"},
+    ParseCase{R"(play "\"")", sound::kOk, Verb::kPlay, R"(")"},
     ParseCase{"play \"a\tb\nc\"", sound::kOk, Verb::kPlay, "a\tb\nc"},
     // Bytes that are not valid UTF-8 pass through as they are.
     ParseCase{"play \"\xff\xfe.wav\"", sound::kOk, Verb::kPlay, "\xff\xfe.wav"},
@@ -86,16 +91,20 @@ INSTANTIATE_TEST_SUITE_P(BadSyntax, ParseTable, testing::Values(
     ParseCase{R"(play "x"")", sound::kBadSyntax},
     ParseCase{R"(play "x""y")", sound::kBadSyntax},
     ParseCase{R"(play "x"; close "y")", sound::kBadSyntax},
+    ParseCase{R"(play "C:\omikuji")", sound::kBadSyntax},
+    ParseCase{R"(play "x\")", sound::kBadSyntax},
+    ParseCase{R"(play "x\\"")", sound::kBadSyntax},
+    ParseCase{"play \"x\\\" wait", sound::kBadSyntax},  // the escaped quote leaves it unterminated
     ParseCase{"play \"a\0b\""s, sound::kBadSyntax},
     ParseCase{"play \"\0\""s, sound::kBadSyntax}));
 
-// Whatever path goes into command(), parsing gives back exactly that path or
-// rejects the command: a path can never come back shorter, longer or with an
-// option. Every string of up to five bytes over an alphabet of awkward bytes
+// Whatever path goes into command(), parsing gives back exactly that path, or
+// rejects the command when no file can have that name: a path can never come
+// back shorter, longer or with an option. Every string of up to five bytes over an alphabet of awkward bytes
 // is tried with both verbs.
 TEST(CommandRoundTrip, GivesTheSamePathOrBadSyntax)
 {
-    const std::string alphabet = "a \"/;w\0\xe3"s;
+    const std::string alphabet = "a \"\\/;w\0\xe3"s;
     std::vector<std::string> paths = {""};
     for (std::size_t begin = 0, length = 0; length < 5; ++length) {
         const std::size_t end = paths.size();
@@ -114,7 +123,7 @@ TEST(CommandRoundTrip, GivesTheSamePathOrBadSyntax)
     for (const auto& [verbText, verb] : {std::pair{"play", Verb::kPlay}, std::pair{"close", Verb::kClose}}) {
         for (const std::string& path : paths) {
             const sound::ParsedCommand parsed = parseCommand(sound::command(verbText, path));
-            const bool expressible = !path.empty() && path.find_first_of("\"\0"s) == std::string::npos;
+            const bool expressible = !path.empty() && path.find('\0') == std::string::npos;
             if (expressible) {
                 ASSERT_EQ(parsed.result, sound::kOk) << "path [" << path << "]";
                 ASSERT_EQ(parsed.verb, verb);

@@ -72,6 +72,7 @@ TEST_F(DummyMixer, OpensFilesWithAwkwardNames)
         "おみくじ 抽選.wav",
         "\xe3\x81\x8c.wav",  // が, composed
         "back\\slash 'quoted'.wav",
+        "\"double quoted\".wav",
     };
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -83,17 +84,17 @@ TEST_F(DummyMixer, OpensFilesWithAwkwardNames)
     EXPECT_EQ(play(dir / "\xe3\x81\x8b\xe3\x82\x99.wav"), sound::kCannotOpenFile);
 }
 
-TEST_F(DummyMixer, PathWithAQuoteOpensNothing)
+TEST_F(DummyMixer, PathsWithQuotesOpenTheirOwnFileAndNoOther)
 {
     // Files that a lenient reading of the quoted command would open instead.
     const std::string shorter = wave(dir / "x");
-    wave(dir / "x\" wait");
-    for (const std::string& path : {dir / "x\" wait", dir / "x\"", dir / "\"x"}) {
-        SCOPED_TRACE(path);
-        EXPECT_EQ(play(path), sound::kBadSyntax);
-        EXPECT_EQ(close(path), sound::kBadSyntax);
+    for (const char* name : {"x\" wait", "x\"", "\"x", "x\\\" notify"}) {
+        SCOPED_TRACE(name);
+        const std::string path = wave(dir / name);
+        EXPECT_EQ(play(path), sound::kOk);
+        EXPECT_EQ(close(path), sound::kOk);
     }
-    EXPECT_EQ(close(shorter), sound::kDeviceNotOpen) << "the command opened a different file";
+    EXPECT_EQ(close(shorter), sound::kDeviceNotOpen) << "a command opened a different file";
 }
 
 TEST_F(DummyMixer, OpensMoreDevicesThanTheMixersDefaultChannels)
