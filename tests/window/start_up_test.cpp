@@ -121,3 +121,23 @@ TEST_F(StartUp, FocusStartsInTheNameAndTabsToTheButton)
 }
 
 }  // namespace
+
+namespace {
+
+using Closing = MainFormTest;
+
+TEST_F(Closing, ClosesBothSoundsThenEndsAtAnyPoint)
+{
+    for (const std::int16_t clicks : {0, 2, 7, 11}) {
+        SCOPED_TRACE(clicks);
+        media.commands.clear();
+        form->st.clicks = clicks;
+        EXPECT_THROW(form->Unload(), ProgramEnded);
+        EXPECT_EQ(media.commands, (std::vector<std::string>{
+                                      sound::command("close", form->st.wavpath1),
+                                      sound::command("close", form->st.wavpath2),
+                                  }));
+    }
+}
+
+}  // namespace
