@@ -10,6 +10,7 @@ namespace forms {
 using Colour = std::uint32_t;
 
 inline constexpr Colour kSystemColour = 0x80000000u;
+inline constexpr Colour kWindowBackground = 0x80000005u;
 inline constexpr Colour kWindowText = 0x80000008u;
 inline constexpr Colour kButtonFace = 0x8000000Fu;
 inline constexpr Colour kButtonText = 0x80000012u;

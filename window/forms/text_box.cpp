@@ -12,7 +12,7 @@ constexpr int kMaxLength = 1 << 20;
 }  // namespace
 
 TextBox::TextBox(Container& parent, QString name)
-    : WidgetElement(std::move(name), kWindowText, 0x80000005u, new QLineEdit(parent.surface()))
+    : WidgetElement(std::move(name), kWindowText, kWindowBackground, new QLineEdit(parent.surface()))
 {
     lineEdit()->setMaxLength(kMaxLength);
     QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this](const QString& text) {
