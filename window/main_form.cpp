@@ -40,7 +40,11 @@ void MainForm::layOut()
     Te.place(1680, 3480, 1575, 375);
     Te.Enabled = false;
     Te.setCentred(true);
-    Te.setFont(face(14.25));
+    // The substitute face's digits are wider than the layout's: condensed a
+    // little, the longest slip number still shows whole in the narrow box.
+    QFont number = face(14.25);
+    number.setStretch(90);
+    Te.setFont(number);
 
     txtname.place(1080, 120, 3495, 495);
     txtname.setFont(face(15.75));

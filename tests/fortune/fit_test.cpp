@@ -3,6 +3,8 @@
 
 #include <QFontMetricsF>
 #include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -40,6 +42,26 @@ TEST_F(Fit, StageTextsFitToo)
                                 QString("まずは、名前を教えてください。")})
         EXPECT_LE(messageMetrics.horizontalAdvance(text), form->lest.pixelRect().width()) << text.toStdString();
     EXPECT_LE(QFontMetricsF(form->L1.font()).horizontalAdvance("おしまい"), form->L1.pixelRect().width());
+}
+
+}  // namespace
+
+namespace {
+
+// The number box is narrow for its type: the longest slip number must show
+// whole inside its frame, not scrolled.
+TEST_F(Fit, LongestSlipNumberShowsWholeInTheNumberBox)
+{
+    QLineEdit* box = form->Te.lineEdit();
+    box->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    const QFontMetricsF metrics(box->font());
+    for (const QString& text : {QString("999999999"), QString("888888888"), QString("？？？？？"), QString("！！！！！")})
+        EXPECT_LE(metrics.horizontalAdvance(text) + 4, contents.width()) << text.toStdString();  // 2 px margin a side inside
 }
 
 }  // namespace
