@@ -21,7 +21,8 @@ omikuji_configure() {
         say "$dir was configured with another generator; configuring it afresh for Ninja"
         rm -rf "$cache" "$dir/CMakeFiles"
     fi
-    if [[ $mode == if-new && -f $cache ]]; then
+    # A configure that was cut short leaves a cache without a build file.
+    if [[ $mode == if-new && -f $cache && -f $dir/build.ninja ]]; then
         return 0
     fi
     cmake -S "$OMIKUJI_ROOT" -B "$dir" -G Ninja "$@"
