@@ -7,6 +7,9 @@
 // repaint of the same area.
 // Usage: slide_bench [presses]   (default 5 of each)
 
+#include "figures.h"
+#include "processes.h"
+
 #include "fortune/press.h"
 #include "sound/media_commands.h"
 #include "window/forms/pacer.h"
@@ -24,8 +27,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <ctime>
 #include <sys/resource.h>
 #include <thread>
@@ -35,6 +36,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using bench::median;
 
 constexpr int kPasses = 5;
 
@@ -85,14 +87,6 @@ protected:
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 double mean(const std::vector<double>& v)
 {
     double s = 0;
@@ -116,44 +110,11 @@ double threadCpuMicros()
     return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
-// The X server of the display, where it runs on this machine: a process named
-// Xvfb or Xorg whose arguments hold the display's name.
-pid_t findServer()
-{
-    const char* display = std::getenv("DISPLAY");
-    if (!display)
-        return 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-        std::vector<std::string> args;
-        for (std::string arg; std::getline(in, arg, '\0');)
-            args.push_back(arg);
-        if (args.empty())
-            continue;
-        const std::string exe = std::filesystem::path(args[0]).filename().string();
-        if ((exe == "Xvfb" || exe == "Xorg") && std::find(args.begin(), args.end(), display) != args.end())
-            return static_cast<pid_t>(std::stol(name));
-    }
-    return 0;
-}
+double serverCpuSeconds(pid_t server) { return server ? bench::cpuNanos(server) / 1e9 : 0; }
 
-double serverCpuSeconds(pid_t server)
+Clock::duration framePeriod(double hz)
 {
-    if (!server)
-        return 0;
-    std::uint64_t total = 0;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(server) + "/task", error)) {
-        std::ifstream in(task.path() / "schedstat");
-        std::uint64_t ns = 0;
-        if (in >> ns)
-            total += ns;
-    }
-    return total / 1e9;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / hz));
 }
 
 void runEventsFor(Clock::duration d)
@@ -201,6 +162,18 @@ Press press(MainForm& form, PaintLog& paints, pid_t server, double hz, std::int1
     return p;
 }
 
+// One warm-up press (the first use of the fortune's fonts and glyphs, and of
+// the punishment's), then `count` timed ones.
+std::vector<Press> pressRepeatedly(MainForm& form, PaintLog& paints, pid_t server, double hz, std::int16_t clicks,
+                                   int count)
+{
+    press(form, paints, server, hz, clicks);
+    std::vector<Press> presses;
+    for (int i = 0; i < count; ++i)
+        presses.push_back(press(form, paints, server, hz, clicks));
+    return presses;
+}
+
 struct FrameCost {
     std::vector<double> all;       // µs inside present(), every frame of every pass
     std::vector<double> unclipped; // frames whose area lies wholly inside the pane
@@ -213,10 +186,11 @@ struct FrameCost {
 // Moves the label along the animation's path one frame's worth of moves at a
 // time and times present(), one frame period apart as in the animation.
 FrameCost timePresents(forms::Label& label, forms::Property<forms::Twips>& coordinate, forms::Twips from,
-                       forms::Twips to, QWidget* surface, double hz, int movesPerFrame, int passes)
+                       forms::Twips to, QWidget* surface, double hz, int passes)
 {
     FrameCost cost;
-    const Clock::duration period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / hz));
+    const Clock::duration period = framePeriod(hz);
+    const int movesPerFrame = static_cast<int>(std::lround(fortune::kMovesPerSecond / hz));
     const forms::Twips middle = (from + to) / 2;
     forms::Twips bestDistance = 1e9f;
     for (int pass = 0; pass < passes; ++pass) {
@@ -383,6 +357,27 @@ void reportBreakdown(const char* name, const forms::Runtime& runtime, forms::Pro
                 measuredCpu);
 }
 
+// One frame's cost of the animation that moves the label along `coordinate`
+// from `from` over `moves` twips, against bare repaints of the same area, and
+// where the CPU of its timed `presses` goes. Leaves the label at the frame
+// whose area was repainted.
+void reportFrames(const char* name, const forms::Runtime& runtime, forms::Label& label,
+                  forms::Property<forms::Twips>& coordinate, forms::Twips from, int moves, QWidget* surface,
+                  double hz, const std::vector<Press>& presses)
+{
+    const FrameCost cost = timePresents(label, coordinate, from, from + moves, surface, hz, kPasses);
+    coordinate = cost.position;
+    forms::present();
+    runEventsFor(100ms);
+    const Clock::duration period = framePeriod(hz);
+    const Repaints paced = timeRepaints(surface, cost.area, 120, period);
+    const Repaints tight = timeRepaints(surface, cost.area, 500, {});
+    const Repaints spinning = timeRepaints(surface, cost.area, 120, period, true);
+    reportCost(name, cost, paced, tight, spinning);
+    reportBreakdown(name, runtime, coordinate, from, moves, cost.all.size() / kPasses, mean(cost.all),
+                    medianCpu(presses));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -418,7 +413,7 @@ int main(int argc, char* argv[])
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double reported = screen ? screen->refreshRate() : 0;
     const double hz = reported >= 20 ? reported : 60;
-    const pid_t server = findServer();
+    const pid_t server = bench::findXServer();
     std::printf("slide_bench: real display %s (platform %s), refresh rate %.2f Hz (screen reports %.2f), "
                 "device pixel ratio %.2f\n",
                 std::getenv("DISPLAY"), qPrintable(QGuiApplication::platformName()), hz, reported,
@@ -429,54 +424,26 @@ int main(int argc, char* argv[])
     PaintLog paints(form.kemado.surface());
     const int slideMoves = form.st.slidespan + 1;
     const int dropMoves = form.st.dropspan + 1;
-    const int movesPerFrame = static_cast<int>(std::lround(fortune::kMovesPerSecond / hz));
-    const Clock::duration period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / hz));
 
-    std::vector<Press> draws;
-    press(form, paints, server, hz, 0);  // warm-up: first use of the fortune's fonts and glyphs
-    for (int i = 0; i < presses; ++i)
-        draws.push_back(press(form, paints, server, hz, 0));
+    const std::vector<Press> draws = pressRepeatedly(form, paints, server, hz, 0, presses);
     report("banner slide (draw)", draws, slideMoves / fortune::kMovesPerSecond, slideMoves);
 
     // The pane as the slide leaves it between frames: message and title hidden.
     form.lest.Visible = false;
     form.L1.Visible = false;
-    const FrameCost slide = timePresents(form.Labell, form.Labell.Left, -form.Labell.Width,
-                                         -form.Labell.Width + slideMoves, form.kemado.surface(), hz,
-                                         movesPerFrame, kPasses);
-    form.Labell.Left = slide.position;
-    forms::present();
-    runEventsFor(100ms);
-    const Repaints slidePaced = timeRepaints(form.kemado.surface(), slide.area, 120, period);
-    const Repaints slideTight = timeRepaints(form.kemado.surface(), slide.area, 500, {});
-    const Repaints slideSpinning = timeRepaints(form.kemado.surface(), slide.area, 120, period, true);
-    reportCost("banner slide", slide, slidePaced, slideTight, slideSpinning);
-    reportBreakdown("banner slide", runtime, form.Labell.Left, -form.Labell.Width, slideMoves,
-                    slide.all.size() / kPasses, mean(slide.all), medianCpu(draws));
+    reportFrames("banner slide", runtime, form.Labell, form.Labell.Left, -form.Labell.Width, slideMoves,
+                 form.kemado.surface(), hz, draws);
     form.Labell.Left = -form.Labell.Width;
     form.lest.Visible = true;
     form.L1.Visible = true;
     forms::present();
 
-    std::vector<Press> drops;
-    press(form, paints, server, hz, 10);
-    for (int i = 0; i < presses; ++i)
-        drops.push_back(press(form, paints, server, hz, 10));
+    const std::vector<Press> drops = pressRepeatedly(form, paints, server, hz, 10, presses);
     report("punishment drop", drops, dropMoves / fortune::kMovesPerSecond, dropMoves);
 
     // The pane as the drop leaves it: black, the red message shown.
-    const FrameCost drop = timePresents(form.Label2, form.Label2.Top, -form.Label2.Height,
-                                        -form.Label2.Height + dropMoves, form.kemado.surface(), hz,
-                                        movesPerFrame, kPasses);
-    form.Label2.Top = drop.position;
-    forms::present();
-    runEventsFor(100ms);
-    const Repaints dropPaced = timeRepaints(form.kemado.surface(), drop.area, 120, period);
-    const Repaints dropTight = timeRepaints(form.kemado.surface(), drop.area, 500, {});
-    const Repaints dropSpinning = timeRepaints(form.kemado.surface(), drop.area, 120, period, true);
-    reportCost("punishment drop", drop, dropPaced, dropTight, dropSpinning);
-    reportBreakdown("punishment drop", runtime, form.Label2.Top, -form.Label2.Height, dropMoves,
-                    drop.all.size() / kPasses, mean(drop.all), medianCpu(drops));
+    reportFrames("punishment drop", runtime, form.Label2, form.Label2.Top, -form.Label2.Height, dropMoves,
+                 form.kemado.surface(), hz, drops);
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -1,0 +1,109 @@
+#include "processes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+
+extern char** environ;
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+pid_t spawn(std::vector<std::string> args, Clock::time_point* started)
+{
+    std::vector<std::string> strings;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0)
+            strings.emplace_back(*e);
+    }
+    strings.emplace_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> env, argv;
+    for (std::string& s : strings)
+        env.push_back(s.data());
+    env.push_back(nullptr);
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    if (started)
+        *started = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), env.data()) != 0) {
+        std::perror(argv[0]);
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+int waitForExit(pid_t pid, rusage* usage)
+{
+    int status = 0;
+    const Clock::time_point start = Clock::now();
+    while (wait4(pid, &status, WNOHANG, usage) == 0) {
+        if (Clock::now() - start > 5s) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, usage);
+            break;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return status;
+}
+
+std::string besideThisProgram(const std::string& name)
+{
+    return (std::filesystem::canonical("/proc/self/exe").parent_path() / name).string();
+}
+
+std::uint64_t cpuNanos(pid_t pid)
+{
+    std::uint64_t total = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "schedstat");
+        std::uint64_t ns = 0;
+        if (in >> ns)
+            total += ns;
+    }
+    return total;
+}
+
+pid_t findXServer()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display)
+        return 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+        std::vector<std::string> args;
+        for (std::string arg; std::getline(in, arg, '\0');)
+            args.push_back(arg);
+        if (args.empty())
+            continue;
+        const std::string exe = std::filesystem::path(args[0]).filename().string();
+        if ((exe == "Xvfb" || exe == "Xorg") && std::find(args.begin(), args.end(), display) != args.end())
+            return static_cast<pid_t>(std::stol(name));
+    }
+    return 0;
+}
+
+}  // namespace bench
