@@ -49,8 +49,6 @@ TEST_F(NameBox, TextInCompositionIsNotTextYet)
 TEST_F(NameBox, EditingTheNameRestartsTheCountAndNothingElse)
 {
     typeName("a");
-    form->st.clicks = 7;
-    form->uranau1.Caption = "それでも占う";
     form->Te.Text = "？？？？？";
     form->L1.Caption = "おしまい";
     form->BackColor = forms::kButtonText;

@@ -49,12 +49,13 @@ void Label::propertyChanging(Prop id)
         invalidate();
 }
 
+// Marking the area before and after a change covers a move, a resize and
+// showing or hiding alike: a hidden label marks nothing.
 void Label::propertyChanged(Prop id)
 {
-    if (id == Prop::Visible)
-        parent_.invalidate(pixelRect());
-    else if (id != Prop::Enabled)
-        invalidate();
+    if (id == Prop::Enabled)
+        return;
+    invalidate();
     if (id == Prop::Caption)
         fitWidth();
 }
