@@ -1,8 +1,7 @@
-#include "fortune/press.h"
+#include "forms/runtime.h"
+#include "forms/translation.h"
 #include "sound/media_commands.h"
-#include "window/forms/runtime.h"
-#include "window/forms/translation.h"
-#include "window/main_form.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 
@@ -15,8 +14,7 @@ int main(int argc, char* argv[])
 
     forms::Runtime runtime(QStringLiteral("おみくじ"));
     const auto media = sound::openMixer();
-    MainForm main(runtime, *media);
-    fortune::attach(main);
-    main.show();
+    MainWindow window(runtime, *media);
+    window.show();
     return QApplication::exec();
 }

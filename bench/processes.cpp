@@ -1,5 +1,7 @@
 #include "processes.h"
 
+#include "forms/runtime.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +69,7 @@ int waitForExit(pid_t pid, rusage* usage)
 
 std::string besideThisProgram(const std::string& name)
 {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path() / name).string();
+    return (std::filesystem::path(forms::programDirectory()) / name).string();
 }
 
 std::uint64_t cpuNanos(pid_t pid)

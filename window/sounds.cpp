@@ -1,36 +1,26 @@
-#include "window/main_form.h"
-
+#include "forms/runtime.h"
 #include "sound/media_commands.h"
+#include "window/main_window.h"
 
-#include <filesystem>
-
-namespace {
-
-std::string besideProgram(const std::string& directory, const char* file)
+void MainWindow::soundStartup()
 {
-    return (std::filesystem::path(directory) / file).string();
+    drawSoundPath_ = runtime().besideProgram("S1.wav");
+    strikeSoundPath_ = runtime().besideProgram("S2.wav");
+    closeDrawSound();
+    closeStrikeSound();
 }
 
-}  // namespace
-
-void MainForm::soundStartup()
+void MainWindow::soundShutdown()
 {
-    st.wavpath1 = besideProgram(AppPath(), "S1.wav");
-    st.wavpath2 = besideProgram(AppPath(), "S2.wav");
-    closeSound1();
-    closeSound2();
-}
-
-void MainForm::soundShutdown()
-{
-    closeSound1();
-    closeSound2();
+    closeDrawSound();
+    closeStrikeSound();
     // The program ends straight after this, without destructors: release the
     // audio output now.
     media_.shutdown();
 }
 
-void MainForm::closeSound1() { st.mciresult1 = media_.send(sound::command("close", st.wavpath1)); }
-void MainForm::playSound1() { st.mciresult1 = media_.send(sound::command("play", st.wavpath1)); }
-void MainForm::closeSound2() { st.mciresult2 = media_.send(sound::command("close", st.wavpath2)); }
-void MainForm::playSound2() { st.mciresult2 = media_.send(sound::command("play", st.wavpath2)); }
+// The results are not read: a sound that cannot play leaves the window as it is.
+void MainWindow::closeDrawSound() { media_.send(sound::command("close", drawSoundPath_)); }
+void MainWindow::playDrawSound() { media_.send(sound::command("play", drawSoundPath_)); }
+void MainWindow::closeStrikeSound() { media_.send(sound::command("close", strikeSoundPath_)); }
+void MainWindow::playStrikeSound() { media_.send(sound::command("play", strikeSoundPath_)); }

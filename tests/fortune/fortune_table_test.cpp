@@ -16,7 +16,8 @@ using fortune::lookup;
 using fortune::rows;
 
 // Code points in a UTF-8 string, or nothing if the bytes are not well-formed UTF-8.
-std::optional<std::size_t> codePoints(std::string_view text) {
+std::optional<std::size_t> codePoints(std::string_view text)
+{
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -47,29 +48,210 @@ std::optional<std::size_t> codePoints(std::string_view text) {
 
 // The title of every fortune number, ten to a line; "" marks 90, which has no row.
 constexpr std::string_view expectedTitles[200] = {
-    "大吉", "凶", "末吉", "小吉", "小吉", "吉", "中吉", "大吉", "大凶", "ほえ？",
-    "うふふ", "超吉", "大古", "げろげろ", "針金", "名札", "吉", "中吉", "吉", "末吉",
-    "吉", "小吉", "中吉", "上吉", "今日", "末吉", "狂", "古", "天吉", "大吉",
-    "大凶", "大窺知", "デカ吉", "♪", "凶悪", "日吉", "秘密吉", "吉", "普通", "未確認",
-    "極吉", "返事", "凶", "吉", "細吉", "元祖吉", "凶", "特大吉", "中吉", "小吉",
-    "凶", "難吉", "並吉", "大吉", "大凶", "中吉", "多吉", "中吉", "吉", "末吉",
-    "で吉", "凶凶凶", "吉吉吉", "点呼", "多少吉", "ヴ", "ぐはっ", "音", "吉", "メガ吉",
-    "吉", "中吉", "大吉", "大凶", "大吉", "末吉", "大吉", "凶", "μ吉", "中吉",
-    "吉", "吉", "注吉", "中吉", "大吉", "大吉", "凶", "吉", "大吉", "吉",
-    "", "末吉", "大吉", "ふつう", "凶", "大凶", "小吉", "すご吉", "大恐慌", "一応吉",
-    "中吉", "不吉", "京都", "(^_^)/", "あん？", "あひる！", "爆弾！", "文鳥！", "幸せ", "暇人",
-    "だいきち", "バカ", "天才", "リンゴ", "吉×２", "吉", "末吉", "末凶", "中吉", "末吉",
-    "中吉", "アシカ！", "特吉", "吉", "中吉", "小吉", "凡吉", "カヌー", "中吉", "大吉",
-    "アオカビ", "うつけ者", "あほ", "台吉", "えび", "大吉", "凶", "小凶", "ふえ", "蛍光灯",
-    "ふふふ", "並", "ゆ", "桜", "栗", "呉市", "大吉", "毛", "にわとり", "小吉",
-    "崖", "＜吉＞", "きつぅ", "あ～あ～", "こあ", "ふぉ", "ＺＺＺ", "大吉", "中吉", "大吉",
-    "増吉", "大抵吉", "吉", "生地", "超特大吉", "菊と葡萄", "良い吉", "レア吉", "大吉", "ド吉",
-    "ちょっ吉", "無凶", "大吉", "凶", "大凶", "凶", "まあ吉", "大吉", "吉", "吉",
-    "大吉", "とわっ！", "鯉", "牛", "猫", "馬", "超凶", "GOOD!", "吉", "凶",
-    "のみ", "区", "入れ歯", "幸福", "楽吉", "大吉", "吉", "凶", "中吉", "大吉",
+    "大吉",
+    "凶",
+    "末吉",
+    "小吉",
+    "小吉",
+    "吉",
+    "中吉",
+    "大吉",
+    "大凶",
+    "ほえ？",
+    "うふふ",
+    "超吉",
+    "大古",
+    "げろげろ",
+    "針金",
+    "名札",
+    "吉",
+    "中吉",
+    "吉",
+    "末吉",
+    "吉",
+    "小吉",
+    "中吉",
+    "上吉",
+    "今日",
+    "末吉",
+    "狂",
+    "古",
+    "天吉",
+    "大吉",
+    "大凶",
+    "大窺知",
+    "デカ吉",
+    "♪",
+    "凶悪",
+    "日吉",
+    "秘密吉",
+    "吉",
+    "普通",
+    "未確認",
+    "極吉",
+    "返事",
+    "凶",
+    "吉",
+    "細吉",
+    "元祖吉",
+    "凶",
+    "特大吉",
+    "中吉",
+    "小吉",
+    "凶",
+    "難吉",
+    "並吉",
+    "大吉",
+    "大凶",
+    "中吉",
+    "多吉",
+    "中吉",
+    "吉",
+    "末吉",
+    "で吉",
+    "凶凶凶",
+    "吉吉吉",
+    "点呼",
+    "多少吉",
+    "ヴ",
+    "ぐはっ",
+    "音",
+    "吉",
+    "メガ吉",
+    "吉",
+    "中吉",
+    "大吉",
+    "大凶",
+    "大吉",
+    "末吉",
+    "大吉",
+    "凶",
+    "μ吉",
+    "中吉",
+    "吉",
+    "吉",
+    "注吉",
+    "中吉",
+    "大吉",
+    "大吉",
+    "凶",
+    "吉",
+    "大吉",
+    "吉",
+    "",
+    "末吉",
+    "大吉",
+    "ふつう",
+    "凶",
+    "大凶",
+    "小吉",
+    "すご吉",
+    "大恐慌",
+    "一応吉",
+    "中吉",
+    "不吉",
+    "京都",
+    "(^_^)/",
+    "あん？",
+    "あひる！",
+    "爆弾！",
+    "文鳥！",
+    "幸せ",
+    "暇人",
+    "だいきち",
+    "バカ",
+    "天才",
+    "リンゴ",
+    "吉×２",
+    "吉",
+    "末吉",
+    "末凶",
+    "中吉",
+    "末吉",
+    "中吉",
+    "アシカ！",
+    "特吉",
+    "吉",
+    "中吉",
+    "小吉",
+    "凡吉",
+    "カヌー",
+    "中吉",
+    "大吉",
+    "アオカビ",
+    "うつけ者",
+    "あほ",
+    "台吉",
+    "えび",
+    "大吉",
+    "凶",
+    "小凶",
+    "ふえ",
+    "蛍光灯",
+    "ふふふ",
+    "並",
+    "ゆ",
+    "桜",
+    "栗",
+    "呉市",
+    "大吉",
+    "毛",
+    "にわとり",
+    "小吉",
+    "崖",
+    "＜吉＞",
+    "きつぅ",
+    "あ～あ～",
+    "こあ",
+    "ふぉ",
+    "ＺＺＺ",
+    "大吉",
+    "中吉",
+    "大吉",
+    "増吉",
+    "大抵吉",
+    "吉",
+    "生地",
+    "超特大吉",
+    "菊と葡萄",
+    "良い吉",
+    "レア吉",
+    "大吉",
+    "ド吉",
+    "ちょっ吉",
+    "無凶",
+    "大吉",
+    "凶",
+    "大凶",
+    "凶",
+    "まあ吉",
+    "大吉",
+    "吉",
+    "吉",
+    "大吉",
+    "とわっ！",
+    "鯉",
+    "牛",
+    "猫",
+    "馬",
+    "超凶",
+    "GOOD!",
+    "吉",
+    "凶",
+    "のみ",
+    "区",
+    "入れ歯",
+    "幸福",
+    "楽吉",
+    "大吉",
+    "吉",
+    "凶",
+    "中吉",
+    "大吉",
 };
 
-TEST(FortuneTable, RowsMatchTheTitleOfEveryNumberInAscendingOrder) {
+TEST(FortuneTable, RowsMatchTheTitleOfEveryNumberInAscendingOrder)
+{
     const auto table = rows();
     ASSERT_EQ(table.size(), 199u);
     std::size_t i = 0;
@@ -84,13 +266,20 @@ TEST(FortuneTable, RowsMatchTheTitleOfEveryNumberInAscendingOrder) {
     }
 }
 
-TEST(FortuneTable, SevenTitlesRecurAndEveryOtherTitleIsUsedOnce) {
+TEST(FortuneTable, SevenTitlesRecurAndEveryOtherTitleIsUsedOnce)
+{
     std::map<std::string_view, int> uses;
     for (const auto& row : rows()) {
         ++uses[row.title];
     }
     const std::map<std::string_view, int> recurring = {
-        {"大吉", 22}, {"吉", 20}, {"中吉", 16}, {"凶", 12}, {"末吉", 8}, {"小吉", 7}, {"大凶", 6},
+        {"大吉", 22},
+        {"吉", 20},
+        {"中吉", 16},
+        {"凶", 12},
+        {"末吉", 8},
+        {"小吉", 7},
+        {"大凶", 6},
     };
     int once = 0;
     for (const auto& [title, count] : uses) {
@@ -106,7 +295,8 @@ TEST(FortuneTable, SevenTitlesRecurAndEveryOtherTitleIsUsedOnce) {
     EXPECT_EQ(once, 108);
 }
 
-TEST(FortuneTable, TitlesAndMessagesAreWellFormedOneLineTexts) {
+TEST(FortuneTable, TitlesAndMessagesAreWellFormedOneLineTexts)
+{
     std::set<std::string_view> messages;
     for (const auto& row : rows()) {
         const auto titleLength = codePoints(row.title);
@@ -128,9 +318,13 @@ TEST(FortuneTable, TitlesAndMessagesAreWellFormedOneLineTexts) {
     EXPECT_EQ(codePoints(lookup(186)->message), 38u);
 }
 
-TEST(FortuneTable, OnlyFourRowsCarryAnEffect) {
+TEST(FortuneTable, OnlyFourRowsCarryAnEffect)
+{
     const std::map<int, Effect> effects = {
-        {33, Effect::greenTitle}, {66, Effect::redTitle}, {152, Effect::redTitle}, {186, Effect::blackout},
+        {33, Effect::greenTitle},
+        {66, Effect::redTitle},
+        {152, Effect::redTitle},
+        {186, Effect::blackout},
     };
     for (const auto& row : rows()) {
         const auto it = effects.find(row.number);
@@ -139,7 +333,8 @@ TEST(FortuneTable, OnlyFourRowsCarryAnEffect) {
     }
 }
 
-TEST(FortuneTable, TellingRowsHaveTheirExactTitleAndMessage) {
+TEST(FortuneTable, TellingRowsHaveTheirExactTitleAndMessage)
+{
     struct Case {
         int number;
         std::string_view title;
@@ -162,7 +357,8 @@ TEST(FortuneTable, TellingRowsHaveTheirExactTitleAndMessage) {
     }
 }
 
-TEST(FortuneTable, LookupFindsExactlyTheNumbersThatHaveRows) {
+TEST(FortuneTable, LookupFindsExactlyTheNumbersThatHaveRows)
+{
     for (const int number : {0, 199}) {
         const auto row = lookup(number);
         ASSERT_TRUE(row.has_value()) << number;

@@ -1,8 +1,9 @@
 #include "tests/support/display_probe.h"
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 DisplayProbe::DisplayProbe()
 {
@@ -23,10 +24,9 @@ QImage DisplayProbe::grab(std::uint32_t window, const QRect& area) const
 {
     if (!connection_)
         return {};
-    const xcb_get_image_cookie_t cookie =
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(area.x()),
-                      static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
-                      static_cast<uint16_t>(area.height()), ~0u);
+    const xcb_get_image_cookie_t cookie = xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+        static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+        static_cast<uint16_t>(area.height()), ~0u);
     xcb_get_image_reply_t* reply = xcb_get_image_reply(connection_, cookie, nullptr);
     if (!reply)
         return {};

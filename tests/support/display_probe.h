@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+
 #include <cstdint>
 
 struct xcb_connection_t;

@@ -1,6 +1,6 @@
 // Test entry point for tests that need a QApplication. It loads Qt's Japanese
 // translation as the program does.
-#include "window/forms/translation.h"
+#include "forms/translation.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

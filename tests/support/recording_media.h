@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
-// Records every command and answers each with the same result. onSend runs as
-// a command arrives, so a test can look at the window at that moment.
+// Records every command and its result. It answers each with `result`, or
+// passes it on to a real output when given one. onSend runs as a command
+// arrives, so a test can look at the window at that moment.
 class RecordingMedia : public sound::MediaCommands {
 public:
+    RecordingMedia() = default;
+    explicit RecordingMedia(sound::MediaCommands& output) : output_(&output) { }
+
     std::vector<std::string> commands;
+    std::vector<std::int32_t> results;
     std::int32_t result = sound::kOk;
     std::function<void(const std::string&)> onSend;
 
@@ -19,6 +24,15 @@ public:
         commands.emplace_back(command);
         if (onSend)
             onSend(commands.back());
-        return result;
+        results.push_back(output_ ? output_->send(command) : result);
+        return results.back();
     }
+    void shutdown() override
+    {
+        if (output_)
+            output_->shutdown();
+    }
+
+private:
+    sound::MediaCommands* output_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "tests/support/main_form_fixture.h"
+#include "tests/support/main_window_test.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -9,15 +9,17 @@
 
 namespace {
 
-using Fonts = MainFormTest;
+using Fonts = MainWindowTest;
 
 // Run under several locales (see CMakeLists.txt): what fontconfig falls back
 // to depends on the locale, the face the window asks for must not.
 TEST_F(Fonts, LayoutFaceResolvesToAJapaneseGothicWithEveryGlyph)
 {
-    const forms::Element* elements[] = {&form->L1, &form->lest, &form->Labell, &form->Label3, &form->Lad};
-    const QString texts = form->window()->windowTitle() + "まずは、名前を教えてください。抽選中！結果の窓"
-                          "←入力せよ名前おみくじ第号天誅！占うそれでも占うさっさと占え！？！＞殺";
+    const forms::Element* elements[]
+        = {&window->fortuneTitle, &window->fortuneMessage, &window->banner, &window->nameHint, &window->slipPrefix};
+    const QString texts = window->surface()->windowTitle()
+        + "まずは、名前を教えてください。抽選中！結果の窓"
+          "←入力せよ名前おみくじ第号天誅！占うそれでも占うさっさと占え！？！＞殺";
     for (const forms::Element* element : elements) {
         SCOPED_TRACE(element->name().toStdString());
         const QFontInfo info(element->font());

@@ -1,4 +1,4 @@
-#include "tests/support/main_form_fixture.h"
+#include "tests/support/main_window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,17 +20,22 @@ struct Seen {
     qsizetype buttons = 0;
 };
 
-class MessageBox : public testing::TestWithParam<const char*> {};
+class MessageBox : public testing::TestWithParam<const char*> { };
 
 // However the user dismisses the box, the program goes on to its end.
 TEST_P(MessageBox, FlightEndsTheProgramHoweverTheBoxIsDismissed)
 {
     RealBoxRuntime runtime;
     RecordingMedia media;
-    MainForm form(runtime, media);
-    fortune::attach(form);
-    form.show();
-    form.st.clicks = 11;
+    MainWindow window(runtime, media);
+    window.show();
+    window.nameBox.Text = "たろう";
+    window.namePoll.Timer();
+    for (int n = 1; n <= 11; ++n) {
+        if (n <= 3)
+            queueDraw(runtime.values, 0, 1);
+        window.drawButton.Click();
+    }
 
     const std::string how = GetParam();
     Seen seen;
@@ -48,15 +53,17 @@ TEST_P(MessageBox, FlightEndsTheProgramHoweverTheBoxIsDismissed)
         }
     });
     media.commands.clear();
-    EXPECT_THROW(form.uranau1.Click(), ProgramEnded);
+    EXPECT_THROW(window.drawButton.Click(), ProgramEnded);
 
     EXPECT_EQ(seen.title, "おみくじ");
     EXPECT_EQ(seen.text, "神の怒りを買いました。急いで逃げます＞＞＞＞＞");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, 1);
-    EXPECT_EQ(form.uranau1.Caption(), "OH NO!!");
-    EXPECT_EQ(media.commands.size(), 2u) << "both sounds are closed on the way out";
-    EXPECT_EQ(form.st.clicks, 11);
+    EXPECT_EQ(window.drawButton.Caption(), "OH NO!!");
+    EXPECT_EQ(media.commands,
+        (std::vector<std::string>{sound::command("close", runtime.directory + "/S1.wav"),
+            sound::command("close", runtime.directory + "/S2.wav")}))
+        << "both sounds are closed on the way out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dismissed, MessageBox, testing::Values("ok", "escape", "close"));

@@ -1,13 +1,14 @@
-#include "tests/support/main_form_fixture.h"
+#include "tests/support/main_window_test.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+
 #include <chrono>
 
 namespace {
 
-using NameBox = MainFormTest;
+using NameBox = MainWindowTest;
 
 void compose(QLineEdit* edit, const QString& preedit, const QString& commit = {})
 {
@@ -18,79 +19,76 @@ void compose(QLineEdit* edit, const QString& preedit, const QString& commit = {}
 
 TEST_F(NameBox, ButtonWaitsForTextThenStaysEnabled)
 {
-    form->Timer1.Timer();
-    EXPECT_FALSE(form->uranau1.Enabled);
+    window->namePoll.Timer();
+    EXPECT_FALSE(window->drawButton.Enabled);
 
     typeName("a");
-    EXPECT_FALSE(form->uranau1.Enabled) << "only the timer enables the button";
-    form->Timer1.Timer();
-    EXPECT_TRUE(form->uranau1.Enabled);
-    EXPECT_TRUE(form->uranau1.widget()->isEnabled());
+    EXPECT_FALSE(window->drawButton.Enabled) << "only the timer enables the button";
+    window->namePoll.Timer();
+    EXPECT_TRUE(window->drawButton.Enabled);
+    EXPECT_TRUE(window->drawButton.widget()->isEnabled());
 
     typeName("");
-    form->Timer1.Timer();
-    EXPECT_TRUE(form->uranau1.Enabled);
+    window->namePoll.Timer();
+    EXPECT_TRUE(window->drawButton.Enabled);
 }
 
 TEST_F(NameBox, TextInCompositionIsNotTextYet)
 {
-    QLineEdit* edit = form->txtname.lineEdit();
+    QLineEdit* edit = window->nameBox.lineEdit();
     compose(edit, "たろ");
-    form->Timer1.Timer();
-    EXPECT_EQ(form->txtname.Text(), "");
-    EXPECT_FALSE(form->uranau1.Enabled);
+    window->namePoll.Timer();
+    EXPECT_EQ(window->nameBox.Text(), "");
+    EXPECT_FALSE(window->drawButton.Enabled);
 
     compose(edit, "", "たろう");
-    form->Timer1.Timer();
-    EXPECT_EQ(form->txtname.Text(), "たろう");
-    EXPECT_TRUE(form->uranau1.Enabled);
+    window->namePoll.Timer();
+    EXPECT_EQ(window->nameBox.Text(), "たろう");
+    EXPECT_TRUE(window->drawButton.Enabled);
 }
 
 TEST_F(NameBox, EditingTheNameRestartsTheCountAndNothingElse)
 {
-    typeName("a");
-    form->Te.Text = "？？？？？";
-    form->L1.Caption = "おしまい";
-    form->BackColor = forms::kButtonText;
-    media.commands.clear();
-
     for (const QString& edit : {QString("ab"), QString()}) {
         SCOPED_TRACE(edit.toStdString());
-        form->st.clicks = 7;
-        form->uranau1.Caption = "それでも占う";
+        pressUnderANewName(7);
+        window->BackColor = forms::kButtonText;
+        media.commands.clear();
         typeName(edit);
-        EXPECT_EQ(form->st.clicks, 0);
-        EXPECT_EQ(form->uranau1.Caption(), "占う");
-        EXPECT_EQ(form->Te.Text(), "？？？？？");
-        EXPECT_EQ(form->L1.Caption(), "おしまい");
-        EXPECT_EQ(form->BackColor, forms::kButtonText);
+        EXPECT_EQ(window->drawButton.Caption(), "占う");
+        EXPECT_EQ(window->slipNumber.Text(), "？？？？？");
+        EXPECT_EQ(window->fortuneTitle.Caption(), "おしまい");
+        EXPECT_EQ(window->BackColor, forms::kButtonText);
+        EXPECT_TRUE(media.commands.empty());
+        draw(7);  // the count started afresh: the next press draws
+        EXPECT_EQ(window->slipNumber.Text(), "7");
     }
-    EXPECT_TRUE(media.commands.empty());
 }
 
 TEST_F(NameBox, TakesWhateverCanBeTypedOrPasted)
 {
     const QString cases[] = {
-        "x",
-        QString(100'000, QChar(u'あ')),
-        QString::fromUtf8("👨‍👩‍👧‍👦🎍"),               // emoji with joiners
-        QString::fromUtf8("e\u0301\u0323\u0300"),  // combining marks
-        QString::fromUtf8("\u202Eevil\u200B"),     // direction override, zero width
+        "x", QString(100'000, QChar(u'あ')),
+        QString::fromUtf8("👨‍👩‍👧‍👦🎍"),  // emoji with joiners
+        QString::fromUtf8("e\u0301\u0323\u0300"),            // combining marks
+        QString::fromUtf8("\u202Eevil\u200B"),               // direction override, zero width
     };
     for (const QString& name : cases) {
         SCOPED_TRACE(name.left(8).toStdString());
-        form = std::make_unique<MainForm>(runtime, media);
-        form->Load();
-        form->st.clicks = 3;
+        window = std::make_unique<MainWindow>(runtime, media);
+        window->Load();
+        pressUnderANewName(4);
+        ASSERT_EQ(window->drawButton.Caption(), "それでも占う");
 
         const auto start = std::chrono::steady_clock::now();
-        form->txtname.lineEdit()->insert(name);
-        form->Timer1.Timer();
+        window->nameBox.lineEdit()->selectAll();
+        window->nameBox.lineEdit()->insert(name);
+        window->namePoll.Timer();
         const auto elapsed = std::chrono::steady_clock::now() - start;
 
-        EXPECT_EQ(form->txtname.Text(), name) << "the whole text is kept";
-        EXPECT_TRUE(form->uranau1.Enabled);
-        EXPECT_EQ(form->st.clicks, 0);
+        EXPECT_EQ(window->nameBox.Text(), name) << "the whole text is kept";
+        EXPECT_TRUE(window->drawButton.Enabled);
+        EXPECT_EQ(window->drawButton.Caption(), "占う");
         // Generous: catches quadratic work, not jitter.
         EXPECT_LT(elapsed, std::chrono::seconds(1));
     }

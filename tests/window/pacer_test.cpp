@@ -1,30 +1,15 @@
-#include "tests/support/main_form_fixture.h"
-#include "window/forms/pacer.h"
-#include "window/forms/screen.h"
+#include "forms/pacer.h"
+#include "forms/screen.h"
+#include "tests/support/event_log.h"
+#include "tests/support/main_window_test.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+
 #include <chrono>
 
 namespace {
-
-// Counts the events of one kind that reach a widget.
-class EventCounter : public QObject {
-public:
-    EventCounter(QObject* target, QEvent::Type type) : type_(type) { target->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == type_;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
 
 class Receiver : public QObject {
 public:
@@ -34,20 +19,20 @@ protected:
     void customEvent(QEvent*) override { ++posted; }
 };
 
-using Pacing = MainFormTest;
+using Pacing = MainWindowTest;
 
 TEST_F(Pacing, PaintsDuringALongHandlerButDeliversNothingElseUntilItEnds)
 {
-    runtime.realTime = true;
-    form->show();
+    runtime.pace = 1;
+    window->show();
     QCoreApplication::processEvents();
 
     int timerTicks = 0, singleShots = 0;
     Receiver receiver;
-    form->Timer1.Timer = [&] { ++timerTicks; };
+    window->namePoll.Timer = [&] { ++timerTicks; };
     QTimer::singleShot(0, [&] { ++singleShots; });
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
-    EventCounter paints(form->kemado.surface(), QEvent::Paint);
+    EventLog paints(window->resultPane.surface(), QEvent::Paint);
 
     constexpr int kMoves = 1800;  // a quarter of a second at 7,200 moves a second
     bool deliveredDuringLoop = false;
@@ -57,7 +42,7 @@ TEST_F(Pacing, PaintsDuringALongHandlerButDeliversNothingElseUntilItEnds)
     longHandler = [&] {
         forms::Pacer pace(runtime, 7200);
         for (int i = 0; i < kMoves; ++i) {
-            form->Labell.Left = form->Labell.Left + 1;
+            window->banner.Left = window->banner.Left + 1;
             pace.step();
             deliveredDuringLoop |= timerTicks + singleShots + receiver.posted > 0;
         }
@@ -69,7 +54,7 @@ TEST_F(Pacing, PaintsDuringALongHandlerButDeliversNothingElseUntilItEnds)
     EXPECT_EQ(timerTicks + singleShots + receiver.posted, 0);
     EXPECT_GE(elapsed, std::chrono::milliseconds(240)) << "the moves keep to the clock";
     EXPECT_GE(forms::framesPresented() - framesBefore, 5u);
-    EXPECT_GE(paints.count, 5);
+    EXPECT_GE(paints.count(), 5);
 
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
@@ -79,12 +64,12 @@ TEST_F(Pacing, PaintsDuringALongHandlerButDeliversNothingElseUntilItEnds)
 
 TEST_F(Pacing, UnpacedLoopsStillEndWithEverythingShown)
 {
-    form->show();
+    window->show();
     QCoreApplication::processEvents();
     {
         forms::Pacer pace(runtime, 7200);  // the test runtime does not keep to the clock
         for (int i = 0; i < 100; ++i) {
-            form->Labell.Left = form->Labell.Left + 1;
+            window->banner.Left = window->banner.Left + 1;
             pace.step();
         }
     }

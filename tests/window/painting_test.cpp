@@ -1,14 +1,14 @@
-#include "tests/support/main_form_fixture.h"
+#include "tests/support/main_window_test.h"
 
 #include <QImage>
 #include <QPixmap>
 
 namespace {
 
-class Painting : public MainFormTest {
+class Painting : public MainWindowTest {
 protected:
-    QImage pane() { return form->kemado.surface()->grab().toImage(); }
-    QImage window() { return form->window()->grab().toImage(); }
+    QImage pane() { return window->resultPane.surface()->grab().toImage(); }
+    QImage grabWindow() { return window->surface()->grab().toImage(); }
 
     static bool isRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
     static bool isBlack(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; }
@@ -17,14 +17,14 @@ protected:
 
 TEST_F(Painting, UpperLabelDrawsOverTheLowerOneAndBothShowThrough)
 {
-    form->L1.Caption = "凶";
-    form->Label2.Top = 360;
-    form->Label2.Visible = false;
+    window->fortuneTitle.Caption = "凶";
+    window->punishmentText.Top = 360;
+    window->punishmentText.Visible = false;
     const QImage titleAlone = pane();
-    form->L1.Visible = false;
-    form->Label2.Visible = true;
+    window->fortuneTitle.Visible = false;
+    window->punishmentText.Visible = true;
     const QImage punishmentAlone = pane();
-    form->L1.Visible = true;
+    window->fortuneTitle.Visible = true;
     const QImage both = pane();
 
     int overlap = 0, titleShowing = 0;
@@ -47,11 +47,11 @@ TEST_F(Painting, UpperLabelDrawsOverTheLowerOneAndBothShowThrough)
 
 TEST_F(Painting, OpaqueBannerHidesWhatLiesBelowIt)
 {
-    form->L1.Caption = "大吉";
-    form->Labell.Left = 360;
-    form->Labell.Top = 360;
+    window->fortuneTitle.Caption = "大吉";
+    window->banner.Left = 360;
+    window->banner.Top = 360;
     const QImage img = pane();
-    const QRect banner = form->Labell.pixelRect().toAlignedRect().adjusted(1, 1, -1, -1);
+    const QRect banner = window->banner.pixelRect().toAlignedRect().adjusted(1, 1, -1, -1);
     for (int y = banner.top(); y <= banner.bottom(); y += 3) {
         for (int x = banner.left(); x <= banner.right(); x += 3) {
             const QRgb p = img.pixel(x, y);
@@ -65,10 +65,10 @@ TEST_F(Painting, OpaqueBannerHidesWhatLiesBelowIt)
 TEST_F(Painting, LabelsOutsideThePaneAreClipped)
 {
     // Fifty pixels of the banner inside the right edge, and above the top.
-    form->Labell.Left = form->kemado.Width - 50 * forms::kTwipsPerPixel;
-    form->Labell.Top = -300;
-    const QImage img = window();
-    const QRect pane = form->kemado.widget()->geometry();
+    window->banner.Left = window->resultPane.Width - 50 * forms::kTwipsPerPixel;
+    window->banner.Top = -300;
+    const QImage img = grabWindow();
+    const QRect pane = window->resultPane.widget()->geometry();
     EXPECT_TRUE(isMagenta(img.pixel(pane.right(), pane.top() + 1)));
     EXPECT_TRUE(isMagenta(img.pixel(pane.right() - 49 + 1, pane.top() + 1)));
     EXPECT_FALSE(isMagenta(img.pixel(pane.right() + 2, pane.top() + 1)));
@@ -77,11 +77,11 @@ TEST_F(Painting, LabelsOutsideThePaneAreClipped)
 
 TEST_F(Painting, FractionalPositionsBlendTheEdgePixel)
 {
-    form->Labell.Top = 0;
+    window->banner.Top = 0;
     const qreal column = 100;
     for (const qreal fraction : {0.25, 0.5, 0.75}) {
         SCOPED_TRACE(fraction);
-        form->Labell.Left = static_cast<float>((column + fraction) * forms::kTwipsPerPixel);
+        window->banner.Left = static_cast<float>((column + fraction) * forms::kTwipsPerPixel);
         const QImage img = pane();
         const QRgb edge = img.pixel(int(column), 5);
         // Magenta over white: only the green channel changes.
@@ -92,9 +92,9 @@ TEST_F(Painting, FractionalPositionsBlendTheEdgePixel)
 
 TEST_F(Painting, BackgroundsFollowTheirColours)
 {
-    form->BackColor = 0x000000FF;
-    form->kemado.BackColor = 0x0000FF00;
-    const QImage img = window();
+    window->BackColor = 0x000000FF;
+    window->resultPane.BackColor = 0x0000FF00;
+    const QImage img = grabWindow();
     EXPECT_EQ(img.pixel(467, 100), qRgb(255, 0, 0));
     EXPECT_EQ(img.pixel(10, 100), qRgb(0, 255, 0));
 }

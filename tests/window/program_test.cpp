@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
@@ -58,20 +59,23 @@ protected:
         }
     }
 
-    void click(int x, int y) { xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"}); }
+    void click(int x, int y)
+    {
+        xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
+    }
     void pressTheButton() { click(360, 248); }
 
     bool endsWithin(std::chrono::milliseconds limit)
     {
         return omikuji.waitForFinished(int(limit.count())) && omikuji.exitStatus() == QProcess::NormalExit
-               && omikuji.exitCode() == 0;
+            && omikuji.exitCode() == 0;
     }
 };
 
 TEST_F(Program, OpensCentredWithItsCaptionAndEndsWhenClosed)
 {
     EXPECT_EQ(xdotool({"getwindowname", window}),
-              QString::fromUtf8("必殺！！ＤＯＳ／Ｖ投げっっ！！！") + QString(6, QChar(0x3000)) + "ぐはぁっ");
+        QString::fromUtf8("必殺！！ＤＯＳ／Ｖ投げっっ！！！") + QString(6, QChar(0x3000)) + "ぐはぁっ");
     const QString info = run("xwininfo", {"-id", window});
     const QStringList screen = xdotool({"getdisplaygeometry"}).split(' ');
     ASSERT_EQ(screen.size(), 2);

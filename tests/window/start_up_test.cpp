@@ -1,4 +1,4 @@
-#include "tests/support/main_form_fixture.h"
+#include "tests/support/main_window_test.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,56 +7,65 @@
 
 namespace {
 
-using StartUp = MainFormTest;
+using StartUp = MainWindowTest;
 
 TEST_F(StartUp, DerivesTheSpansFromTheLayoutBeforeMovingAnything)
 {
-    EXPECT_EQ(form->st.dropspan, 360 + 1815);
-    // The banner fits its width to its caption, so the span follows the font.
-    EXPECT_GT(form->Labell.Width, 2000.0f);
-    EXPECT_EQ(form->st.slidespan, forms::toInt32(6975.0 + form->Labell.Width));
-    EXPECT_EQ(form->st.clicks, 0);
-    EXPECT_EQ(form->st.stepno, 0);
+    // The banner fits its width to its caption, so its span follows the font:
+    // a slide ends one twip past the pane's right edge.
+    EXPECT_GT(window->banner.Width, 2000.0f);
+    float bannerAfterSlide = 0;
+    media.onSend = [&](const std::string& command) {
+        if (command == play(strikeSound()))
+            bannerAfterSlide = window->banner.Left;
+    };
+    typeName("a");
+    draw(186);  // strikes after the slide
+    EXPECT_FLOAT_EQ(bannerAfterSlide, -window->banner.Width + float(forms::toInt32(6975.0 + window->banner.Width) + 1));
+
+    // The drop covers the text's own top and height, read before it was
+    // parked: it ends one twip below its place in the layout.
+    pressUnderANewName(11);
+    EXPECT_EQ(window->punishmentText.Top, -1815.0f + (360 + 1815) + 1);
 }
 
 TEST_F(StartUp, ParksTheBannerAndThePunishmentOutOfView)
 {
-    EXPECT_EQ(form->Labell.Left, -form->Labell.Width);
-    EXPECT_EQ(form->Label2.Top, -1815.0f);
-    EXPECT_FALSE(form->kekk.Visible);
+    EXPECT_EQ(window->banner.Left, -window->banner.Width);
+    EXPECT_EQ(window->punishmentText.Top, -1815.0f);
+    EXPECT_FALSE(window->paneHeading.Visible);
 }
 
 TEST_F(StartUp, PromptsForTheNameInNavyAcrossThePane)
 {
-    EXPECT_EQ(form->lest.Caption(), "まずは、名前を教えてください。");
-    EXPECT_EQ(form->lest.ForeColor, 0x00800000u);
-    EXPECT_EQ(form->lest.Width, form->kemado.Width);
-    EXPECT_EQ(form->lest.Left, 0.0f);
+    EXPECT_EQ(window->fortuneMessage.Caption(), "まずは、名前を教えてください。");
+    EXPECT_EQ(window->fortuneMessage.ForeColor, 0x00800000u);
+    EXPECT_EQ(window->fortuneMessage.Width, window->resultPane.Width);
+    EXPECT_EQ(window->fortuneMessage.Left, 0.0f);
     // The message line ends exactly at the bottom of the pane.
-    EXPECT_EQ(form->lest.Top + form->lest.Height, form->kemado.Height);
-    EXPECT_EQ(form->L1.Caption(), "");
+    EXPECT_EQ(window->fortuneMessage.Top + window->fortuneMessage.Height, window->resultPane.Height);
+    EXPECT_EQ(window->fortuneTitle.Caption(), "");
 }
 
 TEST_F(StartUp, SoundsAreClosedBesideTheProgram)
 {
-    form = std::make_unique<MainForm>(runtime, media);
+    window = std::make_unique<MainWindow>(runtime, media);
     media.commands.clear();
-    form->Load();
-    EXPECT_EQ(form->st.wavpath1, runtime.directory + "/S1.wav");
-    EXPECT_EQ(form->st.wavpath2, runtime.directory + "/S2.wav");
-    EXPECT_EQ(media.commands, (std::vector<std::string>{
-                                  sound::command("close", form->st.wavpath1),
-                                  sound::command("close", form->st.wavpath2),
-                              }));
+    window->Load();
+    EXPECT_EQ(media.commands,
+        (std::vector<std::string>{
+            close(runtime.directory + "/S1.wav"),
+            close(runtime.directory + "/S2.wav"),
+        }));
 }
 
 TEST_F(StartUp, WindowHasItsCaptionAndFixedClientArea)
 {
-    EXPECT_EQ(form->window()->windowTitle(),
-              QString::fromUtf8("必殺！！ＤＯＳ／Ｖ投げっっ！！！") + QString(6, QChar(0x3000)) + "ぐはぁっ");
-    EXPECT_EQ(form->window()->minimumSize(), QSize(469, 287));
-    EXPECT_EQ(form->window()->maximumSize(), QSize(469, 287));
-    const Qt::WindowFlags flags = form->window()->windowFlags();
+    EXPECT_EQ(window->surface()->windowTitle(),
+        QString::fromUtf8("必殺！！ＤＯＳ／Ｖ投げっっ！！！") + QString(6, QChar(0x3000)) + "ぐはぁっ");
+    EXPECT_EQ(window->surface()->minimumSize(), QSize(469, 287));
+    EXPECT_EQ(window->surface()->maximumSize(), QSize(469, 287));
+    const Qt::WindowFlags flags = window->surface()->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -68,19 +77,19 @@ TEST_F(StartUp, WidgetsSitWhereTheLayoutPutsThem)
         const forms::WidgetElement& element;
         QRect pixels;
     } cases[] = {
-        {form->Te, {112, 232, 105, 25}},
-        {form->txtname, {72, 8, 233, 33}},
-        {form->uranau1, {256, 216, 209, 65}},
-        {form->kemado, {0, 48, 465, 161}},
+        {window->slipNumber, {112, 232, 105, 25}},
+        {window->nameBox, {72, 8, 233, 33}},
+        {window->drawButton, {256, 216, 209, 65}},
+        {window->resultPane, {0, 48, 465, 161}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element.name().toStdString());
         EXPECT_EQ(c.element.widget()->geometry(), c.pixels);
     }
-    EXPECT_FALSE(form->uranau1.widget()->isEnabled());
-    EXPECT_FALSE(form->Te.widget()->isEnabled());
-    EXPECT_EQ(form->Te.lineEdit()->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(form->uranau1.button()->text(), "占う");
+    EXPECT_FALSE(window->drawButton.widget()->isEnabled());
+    EXPECT_FALSE(window->slipNumber.widget()->isEnabled());
+    EXPECT_EQ(window->slipNumber.lineEdit()->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(window->drawButton.button()->text(), "占う");
 }
 
 TEST_F(StartUp, FontSizesKeepTheProportionsOfTheLayout)
@@ -90,9 +99,16 @@ TEST_F(StartUp, FontSizesKeepTheProportionsOfTheLayout)
         const forms::Element& element;
         int pixels;
     } cases[] = {
-        {form->L1, 96},      {form->Label2, 96}, {form->Labell, 64}, {form->kekk, 24},
-        {form->lest, 13},    {form->Te, 19},     {form->txtname, 21}, {form->uranau1, 32},
-        {form->Label1, 32},  {form->Lad, 24},
+        {window->fortuneTitle, 96},
+        {window->punishmentText, 96},
+        {window->banner, 64},
+        {window->paneHeading, 24},
+        {window->fortuneMessage, 13},
+        {window->slipNumber, 19},
+        {window->nameBox, 21},
+        {window->drawButton, 32},
+        {window->nameCaption, 32},
+        {window->slipPrefix, 24},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element.name().toStdString());
@@ -103,40 +119,38 @@ TEST_F(StartUp, FontSizesKeepTheProportionsOfTheLayout)
 
 TEST_F(StartUp, FocusStartsInTheNameAndTabsToTheButton)
 {
-    form->show();
-    form->window()->activateWindow();
+    window->show();
+    window->surface()->activateWindow();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->txtname.widget()->hasFocus());
+    EXPECT_TRUE(window->nameBox.widget()->hasFocus());
 
     typeName("a");
-    form->Timer1.Timer();
+    window->namePoll.Timer();
     const auto tab = [](QWidget* from) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(from, &press);
     };
-    tab(form->txtname.widget());
-    EXPECT_TRUE(form->uranau1.widget()->hasFocus()) << "the disabled number box and the pane are skipped";
-    tab(form->uranau1.widget());
-    EXPECT_TRUE(form->txtname.widget()->hasFocus());
+    tab(window->nameBox.widget());
+    EXPECT_TRUE(window->drawButton.widget()->hasFocus()) << "the disabled number box and the pane are skipped";
+    tab(window->drawButton.widget());
+    EXPECT_TRUE(window->nameBox.widget()->hasFocus());
 }
 
 }  // namespace
 
 namespace {
 
-using Closing = MainFormTest;
+using Closing = MainWindowTest;
 
 TEST_F(Closing, ClosesBothSoundsThenEndsAtAnyPoint)
 {
-    for (const std::int16_t clicks : {0, 2, 7, 11}) {
-        SCOPED_TRACE(clicks);
+    for (const int presses : {0, 2, 7, 11}) {
+        SCOPED_TRACE(presses);
+        SetUp();
+        pressUnderANewName(presses);
         media.commands.clear();
-        form->st.clicks = clicks;
-        EXPECT_THROW(form->Unload(), ProgramEnded);
-        EXPECT_EQ(media.commands, (std::vector<std::string>{
-                                      sound::command("close", form->st.wavpath1),
-                                      sound::command("close", form->st.wavpath2),
-                                  }));
+        EXPECT_THROW(window->Unload(), ProgramEnded);
+        EXPECT_EQ(media.commands, (std::vector<std::string>{close(drawSound()), close(strikeSound())}));
     }
 }
 

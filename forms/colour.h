@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+namespace forms {
+
+// A colour value: 0x00BBGGRR (red in the low byte), or, with the top bit set,
+// a system colour whose index is in the low byte.
+using Colour = std::uint32_t;
+
+inline constexpr Colour kSystemColour = 0x80000000u;
+inline constexpr Colour kWindowBackground = 0x80000005u;
+inline constexpr Colour kWindowText = 0x80000008u;
+inline constexpr Colour kButtonFace = 0x8000000Fu;
+inline constexpr Colour kButtonText = 0x80000012u;
+
+// Decodes a colour value. System colours come from the application palette,
+// so they follow the desktop theme.
+QColor decode(Colour value);
+
+}  // namespace forms

@@ -1,0 +1,48 @@
+#include "forms/container.h"
+
+#include "forms/label.h"
+#include "forms/screen.h"
+
+#include <QCloseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <ranges>
+
+namespace forms {
+
+Surface::Surface(Container& owner, QWidget* parent) : QWidget(parent), owner_(owner)
+{
+    // The container paints every pixel itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::paintEvent(QPaintEvent* event) { owner_.paint(event); }
+
+void Surface::closeEvent(QCloseEvent* event)
+{
+    if (owner_.closeRequested())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Container::invalidate(const QRectF& pixels)
+{
+    // One pixel of margin covers the antialiased edges of fractional positions.
+    forms::invalidate(&surface_, pixels.toAlignedRect().adjusted(-1, -1, 1, 1) & surface_.rect());
+}
+
+void Container::paint(QPaintEvent* event)
+{
+    QPainter painter(&surface_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(event->rect(), decode(background()));
+    const QRectF area = event->rect();
+    for (const Label* label : labels_ | std::views::reverse) {
+        if (label->Visible && label->pixelRect().intersects(area))
+            label->paint(painter);
+    }
+}
+
+}  // namespace forms

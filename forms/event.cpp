@@ -1,0 +1,15 @@
+#include "forms/event.h"
+
+#include "forms/screen.h"
+
+namespace forms {
+
+void Event::operator()() const
+{
+    if (!handler_)
+        return;
+    handler_();
+    present();
+}
+
+}  // namespace forms

@@ -1,0 +1,82 @@
+#include "forms/form.h"
+
+#include "forms/runtime.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace forms {
+
+Form::Form(Runtime& runtime, QString name)
+    : Container(nullptr), Element(std::move(name), 0x00000000u, kButtonFace), runtime_(runtime)
+{
+    QWidget* w = surface();
+    w->setObjectName(this->name());
+    // A fixed dialog-like frame: a title and a close button, nothing to resize,
+    // minimise or maximise.
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
+}
+
+void Form::setClientSize(Twips width, Twips height)
+{
+    Width = width;
+    Height = height;
+    surface()->setFixedSize(toPixels(0, 0, width, height).toRect().size());
+}
+
+void Form::show()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        Load();
+    }
+    QWidget* w = surface();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = w->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
+    w->show();
+    for (WidgetElement* element : tabOrder_) {
+        if (element->canTakeFocus()) {
+            element->setFocus();
+            break;
+        }
+    }
+}
+
+void Form::setTabOrder(std::initializer_list<WidgetElement*> order)
+{
+    tabOrder_.assign(order);
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1]->widget(), tabOrder_[i]->widget());
+}
+
+void Form::unload()
+{
+    Unload();
+    surface()->hide();
+}
+
+bool Form::closeRequested()
+{
+    Unload();
+    return true;
+}
+
+void Form::propertyChanged(Prop id)
+{
+    switch (id) {
+    case Prop::Caption: surface()->setWindowTitle(Caption); break;
+    case Prop::BackColor: Container::invalidate(QRectF(surface()->rect())); break;
+    // The fore colour is the colour of drawing on the window, which this
+    // layer does not offer: its labels have colours of their own.
+    case Prop::ForeColor: break;
+    default: break;
+    }
+}
+
+void Form::fontChanged() { surface()->setFont(font()); }
+
+}  // namespace forms

@@ -1,0 +1,81 @@
+#include "forms/label.h"
+
+#include "forms/container.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace forms {
+
+Label::Label(Container& parent, QString name) : Element(std::move(name), kButtonText, kButtonFace), parent_(parent)
+{
+    parent_.addLabel(this);
+}
+
+void Label::setCentred(bool centred)
+{
+    centred_ = centred;
+    invalidate();
+}
+
+void Label::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    invalidate();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fitWidth();
+}
+
+void Label::fitWidth()
+{
+    if (autoSize_)
+        Width = static_cast<Twips>(QFontMetricsF(font()).horizontalAdvance(Caption) * kTwipsPerPixel);
+}
+
+void Label::invalidate()
+{
+    if (Visible)
+        parent_.invalidate(pixelRect());
+}
+
+void Label::propertyChanging(Prop) { invalidate(); }
+
+// Marking the area before and after a change covers a move, a resize and
+// showing or hiding alike: a hidden label marks nothing.
+void Label::propertyChanged(Prop id)
+{
+    invalidate();
+    if (id == Prop::Caption)
+        fitWidth();
+}
+
+void Label::fontChanged()
+{
+    invalidate();
+    fitWidth();
+}
+
+void Label::paint(QPainter& painter) const
+{
+    const QRectF rect = pixelRect();
+    painter.save();
+    // Clip on whole pixels: the edge pixels keep their antialiased share.
+    painter.setClipRect(rect.toAlignedRect(), Qt::IntersectClip);
+    if (!transparent_) {
+        // Drawn rather than filled, so that fractional edges are antialiased.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(decode(BackColor));
+        painter.drawRect(rect);
+    }
+    painter.setFont(font());
+    painter.setPen(decode(ForeColor));
+    const int flags = Qt::AlignTop | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::TextWordWrap;
+    painter.drawText(rect, flags, Caption);
+    painter.restore();
+}
+
+}  // namespace forms

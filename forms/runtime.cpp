@@ -1,0 +1,64 @@
+#include "forms/runtime.h"
+
+#include <QMessageBox>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace forms {
+
+Runtime::Runtime(QString title) : title_(std::move(title)) { randomize(); }
+
+void Runtime::randomize()
+{
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
+    generator_.seed(static_cast<std::uint64_t>(now.count()));
+}
+
+double Runtime::rnd()
+{
+    // The top 53 bits fill a double's mantissa exactly, so v never reaches 1.
+    return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
+}
+
+void Runtime::msgBox(const QString& prompt, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::NoIcon, title_, prompt, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Runtime::end()
+{
+    exitProcess();
+    std::terminate();  // an end that returned would run the rest of the handler
+}
+
+void Runtime::exitProcess()
+{
+    std::fflush(nullptr);
+    // Skips static destructors: the window and the toolkit are still on the
+    // stack below the handler that ends the program.
+    std::_Exit(EXIT_SUCCESS);
+}
+
+std::string Runtime::appPath() const { return programDirectory(); }
+
+std::string Runtime::besideProgram(std::string_view file) const
+{
+    return (std::filesystem::path(appPath()) / file).string();
+}
+
+std::string programDirectory()
+{
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error)
+        return std::filesystem::current_path(error).string();
+    return exe.parent_path().string();
+}
+
+}  // namespace forms

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace forms {
+
+// The services of the running program that tests must control: the random
+// generator, the message box, ending the program, the application directory
+// and the pace of animations. Tests derive from it and replace what they need.
+class Runtime {
+public:
+    // The application's title captions its message boxes.
+    explicit Runtime(QString title);
+    virtual ~Runtime() = default;
+
+    // Reseeds the generator from a high-resolution clock.
+    virtual void randomize();
+    // The next value v, 0 <= v < 1, with the full precision of a double.
+    virtual double rnd();
+
+    // A modal box with the prompt, an OK button alone, no icon and the
+    // application's title as caption. Returns when it is dismissed.
+    virtual void msgBox(const QString& prompt, QWidget* parent);
+
+    // Ends the program at once: nothing after the call runs.
+    [[noreturn]] void end();
+
+    // The directory that holds the executable, as the file system's bytes.
+    virtual std::string appPath() const;
+    // A file of that directory.
+    std::string besideProgram(std::string_view file) const;
+
+    // How many times faster than real time paced loops run; 0 runs them
+    // unpaced, as fast as the machine allows.
+    virtual double pacingRate() const { return 1.0; }
+
+    const QString& title() const { return title_; }
+
+protected:
+    // Stops the process; a replacement that returns must throw.
+    virtual void exitProcess();
+
+private:
+    QString title_;
+    std::mt19937_64 generator_;
+};
+
+// The directory of the running executable, symlinks resolved; the working
+// directory if the executable cannot be found.
+std::string programDirectory();
+
+}  // namespace forms

@@ -1,0 +1,63 @@
+#include "forms/screen.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+struct Pending {
+    QPointer<QWidget> surface;
+    QRect area;
+};
+
+// Few surfaces exist and they live for the whole run, so the list only grows
+// while the window is built; marking and presenting allocate nothing after that.
+std::vector<Pending>& pending()
+{
+    static std::vector<Pending> list;
+    return list;
+}
+
+std::uint64_t frames = 0;
+
+}  // namespace
+
+void invalidate(QWidget* surface, const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    // Also schedule an ordinary update, so that writes made outside a handler
+    // reach the screen through the event loop.
+    surface->update(area);
+    for (Pending& p : pending()) {
+        if (p.surface == surface) {
+            p.area |= area;
+            return;
+        }
+    }
+    pending().push_back({surface, area});
+}
+
+void present()
+{
+    bool shown = false;
+    for (Pending& p : pending()) {
+        if (p.area.isEmpty())
+            continue;
+        if (p.surface && p.surface->isVisible()) {
+            p.surface->repaint(p.area);
+            shown = true;
+        }
+        p.area = QRect();
+    }
+    if (shown)
+        ++frames;
+}
+
+std::uint64_t framesPresented() { return frames; }
+
+}  // namespace forms

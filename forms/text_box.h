@@ -1,0 +1,29 @@
+#pragma once
+
+#include "forms/element.h"
+#include "forms/event.h"
+
+class QLineEdit;
+
+namespace forms {
+
+class Container;
+
+// A single-line text box. Change is raised after every change of its text,
+// whether the user or the program made it. Text still being composed in an
+// input method is not text yet and raises nothing.
+class TextBox : public WidgetElement {
+public:
+    TextBox(Container& parent, QString name);
+
+    Property<QString> Text{this, Prop::Text};
+    Event Change;
+
+    void setCentred(bool centred);
+    QLineEdit* lineEdit() const;
+
+protected:
+    void propertyChanged(Prop id) override;
+};
+
+}  // namespace forms

@@ -1,0 +1,20 @@
+#include "forms/timer.h"
+
+namespace forms {
+
+IntervalTimer::IntervalTimer(QString name) : name_(std::move(name))
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Timer(); });
+}
+
+void IntervalTimer::propertyChanged(Prop)
+{
+    timer_.setInterval(Interval);
+    if (Enabled && Interval > 0)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+}  // namespace forms

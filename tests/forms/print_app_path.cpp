@@ -1,0 +1,7 @@
+// Prints the application directory the runtime reports, for tests that start
+// this program under other names.
+#include "forms/runtime.h"
+
+#include <cstdio>
+
+int main() { std::puts(forms::Runtime(QStringLiteral("print_app_path")).appPath().c_str()); }

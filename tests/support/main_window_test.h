@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sound/media_commands.h"
+#include "tests/support/draws.h"
+#include "tests/support/recording_media.h"
+#include "tests/support/test_runtime.h"
+#include "window/main_window.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The window as the program builds it, started (Load has run) but not shown,
+// with every service replaced by a double.
+class MainWindowTest : public testing::Test {
+protected:
+    TestRuntime runtime;
+    RecordingMedia media;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override
+    {
+        window = std::make_unique<MainWindow>(runtime, media);
+        window->Load();
+        media.commands.clear();
+    }
+
+    void typeName(const QString& name) { window->nameBox.lineEdit()->setText(name); }
+    void press() { window->drawButton.Click(); }
+    // A press that draws the given slip with the given banner tint.
+    void draw(long slip, int tint = 0)
+    {
+        queueDraw(runtime.values, tint, slip);
+        press();
+    }
+    // Edits the name, so the count starts afresh, then presses the given
+    // number of times, drawing slip 1 where a press draws.
+    void pressUnderANewName(int presses)
+    {
+        typeName(window->nameBox.Text() + "x");
+        for (int n = 1; n <= presses; ++n)
+            n <= 3 ? draw(1) : press();
+    }
+
+    std::string drawSound() const { return runtime.directory + "/S1.wav"; }
+    std::string strikeSound() const { return runtime.directory + "/S2.wav"; }
+    static std::string close(const std::string& path) { return sound::command("close", path); }
+    static std::string play(const std::string& path) { return sound::command("play", path); }
+};

@@ -1,0 +1,203 @@
+#include "fortune/fortune_table.h"
+#include "tests/support/draws.h"
+#include "tests/support/main_window_test.h"
+
+#include <cmath>
+
+namespace {
+
+class Draw : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        typeName("はなこ");
+        window->namePoll.Timer();
+    }
+
+    static QString title(int n) { return QString::fromUtf8(fortune::lookup(n)->title); }
+    static QString message(int n) { return QString::fromUtf8(fortune::lookup(n)->message); }
+};
+
+TEST_F(Draw, NinetyOnTheFirstPressLeavesThePrompt)
+{
+    draw(1'000'090);
+    EXPECT_EQ(window->slipNumber.Text(), "1000090");
+    EXPECT_EQ(window->fortuneTitle.Caption(), "");
+    EXPECT_EQ(window->fortuneMessage.Caption(), "まずは、名前を教えてください。");
+    EXPECT_EQ(window->fortuneMessage.ForeColor, 0x800000u);
+    EXPECT_TRUE(window->fortuneTitle.Visible);
+    EXPECT_TRUE(window->fortuneMessage.Visible);
+}
+
+TEST_F(Draw, NinetyAfterAFortuneLeavesItsTextsAndNormalColours)
+{
+    draw(66);
+    draw(290);
+    EXPECT_EQ(window->slipNumber.Text(), "290");
+    EXPECT_EQ(window->fortuneTitle.Caption(), "ぐはっ");
+    EXPECT_EQ(window->fortuneMessage.Caption(), "オレンジジュースが……のどに………");
+    EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText) << "the red of row 66 lasts only until the next draw";
+}
+
+TEST_F(Draw, SlipNumbersAtTheEndsOfTheRandomRange)
+{
+    const struct {
+        double v;
+        QString text;
+        int row;
+    } cases[] = {
+        {0.0, "0", 0},
+        {std::nextafter(1.0, 0.0), "999999999", 199},
+        {0.5, "500000000", 0},
+        {0.000000199999, "199", 199},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        SetUp();
+        runtime.values = {0.0, c.v};
+        press();
+        EXPECT_EQ(window->slipNumber.Text(), c.text);
+        EXPECT_EQ(window->fortuneTitle.Caption(), title(c.row));
+        EXPECT_EQ(window->fortuneMessage.Caption(), message(c.row));
+    }
+}
+
+TEST_F(Draw, BannerColourFollowsTheFirstDrawModuloFour)
+{
+    const forms::Colour byRemainder[] = {0x00FF00FF, 0x00FFFF00, 0x0000FF00, 0x000080FF};
+    for (int tint = 0; tint <= 9; ++tint) {
+        SCOPED_TRACE(tint);
+        SetUp();
+        draw(1, tint);
+        EXPECT_EQ(window->banner.BackColor, byRemainder[tint % 4]);
+    }
+    // The extreme first values still give a digit.
+    for (const auto& [v, tint] : {std::pair{0.0, 0}, std::pair{std::nextafter(1.0, 0.0), 9}}) {
+        SetUp();
+        runtime.values = {v, slipValue(1)};
+        press();
+        EXPECT_EQ(window->banner.BackColor, byRemainder[tint % 4]);
+    }
+}
+
+TEST_F(Draw, TitleColoursOfTheColouredRowsLastUntilTheNextDrawOrNotice)
+{
+    const struct {
+        int row;
+        forms::Colour colour;
+    } cases[] = {{33, 0x0000FF00}, {66, 0x000000FF}, {152, 0x000000FF}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        SetUp();
+        draw(c.row);
+        EXPECT_EQ(window->fortuneTitle.ForeColor, c.colour);
+        EXPECT_EQ(window->fortuneTitle.Caption(), title(c.row));
+        EXPECT_EQ(window->fortuneMessage.ForeColor, 0x800000u);
+        EXPECT_EQ(window->BackColor, forms::kButtonFace);
+        draw(290);  // 90: nothing set, the colour was reset by the draw itself
+        EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
+
+        SetUp();
+        draw(c.row);
+        draw(1);
+        draw(1);
+        press();  // the closing notice
+        EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
+    }
+}
+
+TEST_F(Draw, BlackoutRowDarkensEverythingAndStrikesAfterItsTexts)
+{
+    QString titleAtStrike;
+    float bannerAtStrike = 0;
+    bool headingAtStrike = true;
+    media.onSend = [&](const std::string& command) {
+        if (command == play(strikeSound())) {
+            titleAtStrike = window->fortuneTitle.Caption();
+            bannerAtStrike = window->banner.Left;
+            headingAtStrike = window->paneHeading.Visible;
+        }
+    };
+    draw(186);
+
+    EXPECT_EQ(window->fortuneTitle.Caption(), "超凶");
+    EXPECT_EQ(window->fortuneTitle.ForeColor, 0x0000FFu);
+    EXPECT_EQ(window->fortuneMessage.ForeColor, 0x0000FFu);
+    EXPECT_EQ(window->BackColor, forms::kButtonText);
+    EXPECT_EQ(window->resultPane.BackColor, forms::kButtonText);
+    EXPECT_EQ(media.commands,
+        (std::vector<std::string>{
+            close(drawSound()),
+            play(drawSound()),
+            close(strikeSound()),
+            play(strikeSound()),
+        }));
+    EXPECT_EQ(titleAtStrike, "超凶");
+    // The slide is over by then: the banner has made its width plus the
+    // pane's width plus one moves of a twip, so it lies one twip past the
+    // pane's right edge, and the first press has not shown the heading yet.
+    const auto slideSpan = forms::toInt32(window->banner.Width + window->resultPane.Width);
+    EXPECT_FLOAT_EQ(bannerAtStrike, -window->banner.Width + float(slideSpan + 1));
+    EXPECT_NEAR(bannerAtStrike, window->resultPane.Width + 1, 0.5f);
+    EXPECT_FALSE(headingAtStrike);
+    EXPECT_TRUE(window->paneHeading.Visible);
+    EXPECT_EQ(window->banner.Left, -window->banner.Width);
+}
+
+TEST_F(Draw, NoticeAfterTheBlackoutRestoresTheTextsButNotTheBackgrounds)
+{
+    draw(1);
+    draw(1);
+    draw(186);
+    press();
+    EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
+    EXPECT_EQ(window->fortuneMessage.ForeColor, 0x800000u);
+    EXPECT_EQ(window->BackColor, forms::kButtonText);
+    EXPECT_EQ(window->resultPane.BackColor, forms::kButtonText);
+}
+
+TEST_F(Draw, DrawAfterThePunishmentOrBlackoutRestoresAllFourColours)
+{
+    for (const bool punished : {true, false}) {
+        SCOPED_TRACE(punished ? "after the punishment" : "after the blackout");
+        SetUp();
+        if (punished) {
+            pressUnderANewName(11);
+        } else {
+            draw(186);
+        }
+        typeName("もう一度");
+        draw(5);
+        EXPECT_EQ(window->BackColor, forms::kButtonFace);
+        EXPECT_EQ(window->resultPane.BackColor, 0xFFFFFFu);
+        EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
+        EXPECT_EQ(window->fortuneMessage.ForeColor, 0x800000u);
+        EXPECT_FALSE(window->punishmentText.Visible);
+        EXPECT_EQ(window->punishmentText.Top, -window->punishmentText.Height);
+    }
+}
+
+TEST_F(Draw, TheFirstPressShowsTheHeadingOnlyAtItsEnd)
+{
+    // Row 186 strikes after the slide, so the sounds show the heading's state
+    // before the slide and after it.
+    std::vector<bool> headingWhileSounding;
+    media.onSend = [&](const std::string&) { headingWhileSounding.push_back(window->paneHeading.Visible); };
+    draw(186);
+    EXPECT_EQ(headingWhileSounding, (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(window->paneHeading.Visible);
+}
+
+TEST_F(Draw, ADrawDoesNotDependOnTheName)
+{
+    for (const QString& name : {QString(100'000, QChar(u'名')), QString::fromUtf8("🦐🦐\u200D🦐")}) {
+        SetUp();
+        typeName(name);
+        draw(134);
+        EXPECT_EQ(window->fortuneTitle.Caption(), "えび");
+        EXPECT_EQ(window->nameBox.Text(), name);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "forms/pacer.h"
+#include "forms/runtime.h"
+#include "fortune/fortune_table.h"
+#include "window/colours.h"
+#include "window/main_window.h"
+
+#include <cmath>
+
+namespace {
+
+// Banner and drop moves per second: one twip each, so the banner crosses the
+// pane in about a second and a half on any machine and display.
+constexpr double kMovesPerSecond = 7200.0;
+
+}  // namespace
+
+void MainWindow::onDrawClicked()
+{
+    punishmentText.Top = -punishmentText.Height;
+    punishmentText.Visible = false;
+
+    if (pressCount_ == 10)
+        punishment();
+    else if (pressCount_ == 11)
+        flight();
+    else if (pressCount_ > 2)
+        closingNotice();
+    else
+        drawStage();
+
+    pressCount_ = static_cast<std::int16_t>(pressCount_ + 1);
+    paneHeading.Visible = true;
+    banner.Left = -banner.Width;
+}
+
+void MainWindow::drawStage()
+{
+    runtime().randomize();
+    bannerTint_ = static_cast<std::int16_t>(std::floor(runtime().rnd() * 10));
+    closeDrawSound();
+    playDrawSound();
+    banner.BackColor = colours::kBannerTints[bannerTint_ % 4];
+    fortuneMessage.Visible = false;
+    fortuneTitle.Visible = false;
+    glide(banner.Left, slideSpan_);
+    fortuneMessage.Visible = true;
+    fortuneTitle.Visible = true;
+    BackColor = colours::kWindowLight;
+    resultPane.BackColor = colours::kWhite;
+    fortuneTitle.ForeColor = colours::kTitleText;
+    fortuneMessage.ForeColor = colours::kNavy;
+    runtime().randomize();
+    slipNumber.Text = QString::number(static_cast<std::int32_t>(std::floor(runtime().rnd() * 1'000'000'000)));
+    applyFortune(slipNumber.Text->toInt() % 200);
+}
+
+void MainWindow::applyFortune(int number)
+{
+    const std::optional<fortune::Row> row = fortune::lookup(number);
+    if (!row)
+        return;
+    switch (row->effect) {
+    case fortune::Effect::none: break;
+    case fortune::Effect::greenTitle: fortuneTitle.ForeColor = colours::kGreen; break;
+    case fortune::Effect::redTitle: fortuneTitle.ForeColor = colours::kRed; break;
+    case fortune::Effect::blackout:
+        fortuneTitle.ForeColor = colours::kRed;
+        fortuneMessage.ForeColor = colours::kRed;
+        BackColor = colours::kWindowDark;
+        resultPane.BackColor = colours::kWindowDark;
+        break;
+    }
+    fortuneTitle.Caption = QString::fromUtf8(row->title);
+    fortuneMessage.Caption = QString::fromUtf8(row->message);
+    if (row->effect == fortune::Effect::blackout) {
+        closeStrikeSound();
+        playStrikeSound();
+    }
+}
+
+// Moves an edge one twip at a time, span + 1 times, without returning to the
+// event loop: the press keeps the thread while the pacer shows its frames.
+void MainWindow::glide(forms::Property<forms::Twips>& edge, std::int32_t span)
+{
+    forms::Pacer pace(runtime(), kMovesPerSecond);
+    for (std::int32_t step = 0; step <= span; ++step) {
+        edge = edge + 1;
+        pace.step();
+    }
+}

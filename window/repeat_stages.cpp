@@ -1,0 +1,34 @@
+#include "forms/runtime.h"
+#include "window/colours.h"
+#include "window/main_window.h"
+
+void MainWindow::closingNotice()
+{
+    fortuneTitle.ForeColor = colours::kTitleText;
+    fortuneMessage.ForeColor = colours::kNavy;
+    fortuneTitle.Caption = "おしまい";
+    fortuneMessage.Caption = "一日に何度も見ると「天誅！」ですよ。";
+    slipNumber.Text = "？？？？？";
+    drawButton.Caption = "それでも占う";
+}
+
+void MainWindow::punishment()
+{
+    BackColor = colours::kWindowDark;
+    resultPane.BackColor = colours::kWindowDark;
+    drawButton.Caption = "さっさと占え！";
+    slipNumber.Text = "！！！！！";
+    fortuneMessage.ForeColor = colours::kRed;
+    fortuneMessage.Caption = QString("殺").repeated(34);
+    punishmentText.Visible = true;
+    glide(punishmentText.Top, dropSpan_);
+    closeStrikeSound();
+    playStrikeSound();
+}
+
+void MainWindow::flight()
+{
+    drawButton.Caption = "OH NO!!";
+    runtime().msgBox("神の怒りを買いました。急いで逃げます＞＞＞＞＞", surface());
+    unload();
+}
