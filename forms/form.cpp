@@ -18,13 +18,6 @@ Form::Form(Runtime& runtime, QString name)
         | Qt::WindowCloseButtonHint);
 }
 
-void Form::setClientSize(Twips width, Twips height)
-{
-    Width = width;
-    Height = height;
-    surface()->setFixedSize(toPixels(0, 0, width, height).toRect().size());
-}
-
 void Form::show()
 {
     if (!loaded_) {
@@ -70,6 +63,11 @@ void Form::propertyChanged(Prop id)
     switch (id) {
     case Prop::Caption: surface()->setWindowTitle(Caption); break;
     case Prop::BackColor: Container::invalidate(QRectF(surface()->rect())); break;
+    case Prop::Width:
+    case Prop::Height: surface()->setFixedSize(toPixels(0, 0, Width, Height).toRect().size()); break;
+    // The window opens centred, and the window manager places it after that.
+    case Prop::Left:
+    case Prop::Top: break;
     // The fore colour is the colour of drawing on the window, which this
     // layer does not offer: its labels have colours of their own.
     case Prop::ForeColor: break;

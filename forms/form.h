@@ -11,8 +11,9 @@ namespace forms {
 
 class Runtime;
 
-// A top-level window of fixed client size: it paints its own labels, raises
-// Load once before it is first shown and Unload when it is closed.
+// A top-level window whose Width and Height are its fixed client size: it
+// paints its own labels, raises Load once before it is first shown and Unload
+// when it is closed.
 class Form : public Container, public Element {
 public:
     Property<QString> Caption{this, Prop::Caption};
@@ -31,7 +32,6 @@ protected:
     Form(Runtime& runtime, QString name);
     ~Form() = default;
 
-    void setClientSize(Twips width, Twips height);
     // The order in which Tab moves the focus; Tab skips disabled elements.
     void setTabOrder(std::initializer_list<WidgetElement*> order);
 

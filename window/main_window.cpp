@@ -30,17 +30,17 @@ void MainWindow::layOut()
     QFont::insertSubstitutions(kFace, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
 
     Caption = "必殺！！ＤＯＳ／Ｖ投げっっ！！！\u3000\u3000\u3000\u3000\u3000\u3000ぐはぁっ";
-    setClientSize(7035, 4305);
-    setFont(face(9.75));
     ForeColor = colours::kBlack;
     BackColor = colours::kWindowLight;
 
-    // Places in twips within the container, and font sizes in points.
+    // Places in twips within the container (the window's own is its client
+    // area), and font sizes in points.
     const struct {
         forms::Element& element;
         forms::Twips left, top, width, height;
         qreal points;
     } places[] = {
+        {*this, 0, 0, 7035, 4305, 9.75},
         {slipNumber, 1680, 3480, 1575, 375, 14.25},
         {nameBox, 1080, 120, 3495, 495, 15.75},
         {drawButton, 3840, 3240, 3135, 975, 24},
@@ -60,32 +60,25 @@ void MainWindow::layOut()
         p.element.setFont(face(p.points));
     }
 
-    const struct {
-        forms::Label& label;
-        const char* caption;
-        bool centred;
-    } labels[] = {
-        {punishmentText, "天誅！", true},
-        {paneHeading, "結果の窓", true},
-        {fortuneTitle, "", true},
-        {fortuneMessage, "", true},
-        {slipSuffix, "号", false},
-        {slipPrefix, "おみくじ第", false},
-        {nameHint, "←入力せよ", false},
-        {nameCaption, "名前", false},
-    };
-    for (const auto& l : labels) {
-        l.label.Caption = l.caption;
-        l.label.setCentred(l.centred);
-        l.label.setTransparent(true);
-    }
-    punishmentText.ForeColor = colours::kRed;
-    fortuneTitle.ForeColor = colours::kBlack;
-    fortuneMessage.ForeColor = colours::kNavy;
+    // Every label but the banner lets what lies below it show through.
+    for (forms::Label* label : {&punishmentText, &paneHeading, &fortuneTitle, &fortuneMessage, &slipSuffix, &slipPrefix,
+             &nameHint, &nameCaption})
+        label->setTransparent(true);
+    for (forms::Label* label : {&punishmentText, &paneHeading, &fortuneTitle, &fortuneMessage})
+        label->setCentred(true);
 
+    punishmentText.Caption = "天誅！";
+    punishmentText.ForeColor = colours::kRed;
     banner.Caption = "抽選中！";
     banner.BackColor = colours::kMagenta;
     banner.setAutoSize(true);
+    paneHeading.Caption = "結果の窓";
+    fortuneTitle.ForeColor = colours::kBlack;
+    fortuneMessage.ForeColor = colours::kNavy;
+    slipSuffix.Caption = "号";
+    slipPrefix.Caption = "おみくじ第";
+    nameHint.Caption = "←入力せよ";
+    nameCaption.Caption = "名前";
 
     namePoll.Interval = 10;
 
