@@ -1,0 +1,49 @@
+# shellcheck shell=bash
+# Runs the real program on $DISPLAY as a user would, with SDL's disk audio
+# driver writing what it plays to a file. Source it.
+#   start_program EXE AUDIO [VAR=value...]   starts EXE with its output in the
+#       file AUDIO, waits for its window; sets program_pid and program_window
+#   draw NAME        types NAME and presses 占う once
+#   stop_program     closes the window; fails unless the program then ends
+#                    with status 0
+#   audible AUDIO    true when AUDIO holds a sample that is not silence
+
+program_pid=
+program_window=
+
+start_program() {
+    local exe=$1 audio=$2
+    shift 2
+    env "$@" SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$audio" "$exe" </dev/null >"$audio.log" 2>&1 &
+    program_pid=$!
+    program_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) || true
+    [[ -n $program_window ]] || { cat "$audio.log"; fail "the window of $exe did not appear"; }
+}
+
+draw() {
+    xdotool windowactivate --sync "$program_window" &&
+        xdotool type --delay 20 "$1" &&
+        sleep 0.2 &&
+        xdotool mousemove --window "$program_window" 360 248 click 1
+}
+
+stop_program() {
+    local status=0 tries
+    wmctrl -i -c "$program_window"
+    for ((tries = 0; tries < 100; tries++)); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program_pid" 2>/dev/null; then
+        kill "$program_pid"
+        wait "$program_pid" 2>/dev/null || true
+        program_pid=
+        fail "the program did not end within 10 s of its window being closed"
+        return
+    fi
+    wait "$program_pid" || status=$?
+    program_pid=
+    ((status == 0)) || fail "the program ended with status $status"
+}
+
+audible() { (($(tr -d '\0' <"$1" | head -c 1 | wc -c))); }
