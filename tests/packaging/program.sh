@@ -7,6 +7,9 @@
 #   stop_program     closes the window; fails unless the program then ends
 #                    with status 0
 #   audible AUDIO    true when AUDIO holds a sample that is not silence
+#   has_bytes FILE N true when FILE holds N bytes or more
+#   wait_until TENTHS COMMAND...   runs COMMAND every 0.1 s until it succeeds,
+#                    TENTHS times at the most
 
 program_pid=
 program_window=
@@ -28,13 +31,9 @@ draw() {
 }
 
 stop_program() {
-    local status=0 tries
+    local status=0
     wmctrl -i -c "$program_window"
-    for ((tries = 0; tries < 100; tries++)); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$program_pid" 2>/dev/null; then
+    if ! wait_until 100 ended "$program_pid"; then
         kill "$program_pid"
         wait "$program_pid" 2>/dev/null || true
         program_pid=
@@ -46,4 +45,17 @@ stop_program() {
     ((status == 0)) || fail "the program ended with status $status"
 }
 
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
 audible() { (($(tr -d '\0' <"$1" | head -c 1 | wc -c))); }
+
+has_bytes() { (($(stat -c %s "$1" 2>/dev/null || echo 0) >= $2)); }
+
+wait_until() {
+    local tries=$1
+    shift
+    until "$@"; do
+        ((--tries > 0)) || return 1
+        sleep 0.1
+    done
+}
