@@ -4,12 +4,30 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+namespace {
+
+// The icon theme's copy once the program is installed; the copy built into
+// the program (assets/icon) when it runs from its build tree.
+QIcon programIcon()
+{
+    QIcon bundled;
+    const QDir sizes(QStringLiteral(":/icon"));
+    for (const QString& file : sizes.entryList())
+        bundled.addFile(sizes.filePath(file));
+    return QIcon::fromTheme(QStringLiteral(OMIKUJI_APP_ID), bundled);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("omikuji"));
-    QApplication::setDesktopFileName(QStringLiteral("omikuji"));
+    QApplication::setDesktopFileName(QStringLiteral(OMIKUJI_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     forms::installToolkitTranslation(app, "ja");
 
     forms::Runtime runtime(QStringLiteral("おみくじ"));

@@ -1,0 +1,61 @@
+# shellcheck shell=bash
+# Runs the real program on $DISPLAY as a user would, with SDL's disk audio
+# driver writing what it plays to a file. Source it.
+#   start_program EXE AUDIO [VAR=value...]   starts EXE with its output in the
+#       file AUDIO, waits for its window; sets program_pid and program_window
+#   draw NAME        types NAME and presses 占う once
+#   stop_program     closes the window; fails unless the program then ends
+#                    with status 0
+#   audible AUDIO    true when AUDIO holds a sample that is not silence
+#   has_bytes FILE N true when FILE holds N bytes or more
+#   wait_until TENTHS COMMAND...   runs COMMAND every 0.1 s until it succeeds,
+#                    TENTHS times at the most
+
+program_pid=
+program_window=
+
+start_program() {
+    local exe=$1 audio=$2
+    shift 2
+    env "$@" SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$audio" "$exe" </dev/null >"$audio.log" 2>&1 &
+    program_pid=$!
+    program_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) || true
+    [[ -n $program_window ]] || { cat "$audio.log"; fail "the window of $exe did not appear"; }
+}
+
+draw() {
+    xdotool windowactivate --sync "$program_window" &&
+        xdotool type --delay 20 "$1" &&
+        sleep 0.2 &&
+        xdotool mousemove --window "$program_window" 360 248 click 1
+}
+
+stop_program() {
+    local status=0
+    wmctrl -i -c "$program_window"
+    if ! wait_until 100 ended "$program_pid"; then
+        kill "$program_pid"
+        wait "$program_pid" 2>/dev/null || true
+        program_pid=
+        fail "the program did not end within 10 s of its window being closed"
+        return
+    fi
+    wait "$program_pid" || status=$?
+    program_pid=
+    ((status == 0)) || fail "the program ended with status $status"
+}
+
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+audible() { (($(tr -d '\0' <"$1" | head -c 1 | wc -c))); }
+
+has_bytes() { (($(stat -c %s "$1" 2>/dev/null || echo 0) >= $2)); }
+
+wait_until() {
+    local tries=$1
+    shift
+    until "$@"; do
+        ((--tries > 0)) || return 1
+        sleep 0.1
+    done
+}
