@@ -36,8 +36,12 @@ void Container::invalidate(const QRectF& pixels)
 void Container::paint(QPaintEvent* event)
 {
     QPainter painter(&surface_);
+    // At a fractional scale the edges of the area fall inside device pixels;
+    // an antialiased fill would blend into those pixels what they showed
+    // before. Filled whole, beyond the area, the paint's clip keeps it to
+    // the device pixels that are repainted.
+    painter.fillRect(QRectF(event->rect()).adjusted(-1, -1, 1, 1), decode(background()));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(event->rect(), decode(background()));
     const QRectF area = event->rect();
     for (const Label* label : labels_ | std::views::reverse) {
         if (label->Visible && label->pixelRect().intersects(area))
