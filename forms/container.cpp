@@ -1,9 +1,12 @@
 #include "forms/container.h"
 
+#include "forms/accessibility.h"
 #include "forms/label.h"
 #include "forms/screen.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -15,6 +18,7 @@ Surface::Surface(Container& owner, QWidget* parent) : QWidget(parent), owner_(ow
 {
     // The container paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibility();
 }
 
 void Surface::paintEvent(QPaintEvent* event) { owner_.paint(event); }
@@ -27,10 +31,26 @@ void Surface::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+void Surface::keyPressEvent(QKeyEvent* event)
+{
+    if (!owner_.keyPressed(event))
+        QWidget::keyPressEvent(event);
+}
+
 void Container::invalidate(const QRectF& pixels)
 {
     // One pixel of margin covers the antialiased edges of fractional positions.
     forms::invalidate(&surface_, pixels.toAlignedRect().adjusted(-1, -1, 1, 1) & surface_.rect());
+}
+
+// Screen readers read a notification out when it is shown, so a live
+// container announces itself by saying it is shown again.
+void Container::announce()
+{
+    if (!live_ || !QAccessible::isActive() || !surface_.isVisible())
+        return;
+    QAccessibleEvent event(&surface_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Container::paint(QPaintEvent* event)

@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        window->show();
+        // Shown as it is, without a second Load.
+        window->surface()->show();
         for (int i = 0; i < 50 && !window->surface()->windowHandle()->isExposed(); ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::processEvents();
