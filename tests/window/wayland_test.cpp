@@ -1,11 +1,15 @@
-// The window on a Wayland compositor, natively: shown, and a paced draw
-// completed frame by frame while the handler keeps the thread.
+// The window on a Wayland compositor, natively: shown, each presented frame
+// sent at once, and a paced draw completed frame by frame while the handler
+// keeps the thread.
+#include "forms/screen.h"
 #include "tests/support/event_log.h"
 #include "tests/support/main_window_test.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+#include <wayland-client.h>
 
 #include <chrono>
 
@@ -27,6 +31,17 @@ TEST_F(OnWayland, ShowsAndCompletesADraw)
     typeName("Taro");
     window->namePoll.Timer();
     ASSERT_TRUE(window->drawButton.Enabled);
+
+    // A frame presented outside the event loop leaves nothing queued on the
+    // connection: the compositor has it already.
+    auto* display = static_cast<wl_display*>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+    ASSERT_TRUE(display);
+    for (int i = 0; i < 5; ++i) {
+        window->banner.Left = window->banner.Left + 150;
+        forms::present();
+        EXPECT_EQ(wl_display_flush(display), 0) << "frame " << i << " was still queued";
+    }
 
     EventLog paints(window->resultPane.surface(), QEvent::Paint);
     runtime.pace = 1;
