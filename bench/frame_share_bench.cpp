@@ -64,7 +64,8 @@ std::vector<PressWindow> readPresses(const QString& path)
     for (const QByteArray& line : f.readAll().split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() == 4 && parts[0] != "warm-up")
-            presses.push_back({QString::fromLatin1(parts[0]), parts[1].toUInt(), parts[2].toUInt(), parts[3].toDouble()});
+            presses.push_back(
+                {QString::fromLatin1(parts[0]), parts[1].toUInt(), parts[2].toUInt(), parts[3].toDouble()});
     }
     return presses;
 }
@@ -116,8 +117,7 @@ bool startWeston(QProcess& weston, const QString& runtimeDir, const QString& soc
     weston.setProcessEnvironment(env);
     weston.setStandardOutputFile(log);
     weston.setStandardErrorFile(log);
-    weston.start("weston",
-        {"--backend=headless-backend.so", "--use-pixman", "--socket=" + socket, "--idle-time=0"});
+    weston.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--socket=" + socket, "--idle-time=0"});
     if (!weston.waitForStarted())
         return false;
     for (int i = 0; i < 100; ++i) {

@@ -182,14 +182,14 @@ int main(int argc, char* argv[])
                 "%d presses of each%s\n",
         qPrintable(qEnvironmentVariable(
             QGuiApplication::platformName().startsWith("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY")),
-        qPrintable(QGuiApplication::platformName()), b.hz,
-        window.surface()->devicePixelRatioF(), presses,
+        qPrintable(QGuiApplication::platformName()), b.hz, window.surface()->devicePixelRatioF(), presses,
         b.server ? "" : " (X server process not found: its CPU shows as 0)");
 
     // One warm-up press of each (the first use of their fonts and glyphs).
-    for (const auto& [name, kind, next, moves] : {std::tuple{"banner slide (draw)", "slide", 1,
-                                                      forms::toInt32(window.banner.Width + window.resultPane.Width) + 1},
-             std::tuple{"punishment drop", "drop", 11, forms::toInt32(window.punishmentText.Height + 360) + 1}}) {
+    for (const auto& [name, kind, next, moves] :
+        {std::tuple{
+             "banner slide (draw)", "slide", 1, forms::toInt32(window.banner.Width + window.resultPane.Width) + 1},
+            std::tuple{"punishment drop", "drop", 11, forms::toInt32(window.punishmentText.Height + 360) + 1}}) {
         b.timedPress(next, "warm-up");
         std::vector<Press> timed;
         for (int i = 0; i < presses; ++i)

@@ -16,8 +16,6 @@ class Label : public Element {
 public:
     Label(Container& parent, QString name);
     ~Label();
-    Label(const Label&) = delete;
-    Label& operator=(const Label&) = delete;
 
     Property<QString> Caption{this, Prop::Caption};
 

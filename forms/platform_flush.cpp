@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
+
 #include <wayland-client.h>
 
 namespace forms {

@@ -8,13 +8,12 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QWindow>
-#include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <private/qguiapplication_p.h>
 #include <vector>
 
 namespace {
@@ -100,8 +99,8 @@ protected:
     QAccessibleInterface* labelNamed(QAccessibleInterface* parent, const QString& name) const
     {
         for (int i = 0; i < parent->childCount(); ++i)
-            if (QAccessibleInterface* c = parent->child(i); c && c->role() == QAccessible::StaticText
-                && c->text(QAccessible::Name) == name)
+            if (QAccessibleInterface* c = parent->child(i);
+                c && c->role() == QAccessible::StaticText && c->text(QAccessible::Name) == name)
                 return c;
         return nullptr;
     }
@@ -153,15 +152,15 @@ TEST_F(Accessible, EverythingShownIsInTheTreeAfterStartUp)
 
 TEST_F(Accessible, HitTestingFindsLabelsBelowWidgets)
 {
-    const auto centre = [this](const forms::Element& e) {
-        return window->surface()->mapToGlobal(e.pixelRect().center().toPoint());
-    };
+    const auto centre
+        = [this](const forms::Element& e) { return window->surface()->mapToGlobal(e.pixelRect().center().toPoint()); };
     const QPoint onCaption = centre(window->nameCaption), onBox = centre(window->nameBox);
     EXPECT_EQ(root()->childAt(onCaption.x(), onCaption.y()), labelNamed(root(), "名前"));
     EXPECT_EQ(root()->childAt(onBox.x(), onBox.y()), of(window->nameBox.widget()));
 
     window->fortuneTitle.Caption = "大吉";
-    const QPoint onTitle = window->resultPane.widget()->mapToGlobal(window->fortuneTitle.pixelRect().center().toPoint());
+    const QPoint onTitle
+        = window->resultPane.widget()->mapToGlobal(window->fortuneTitle.pixelRect().center().toPoint());
     EXPECT_EQ(pane()->childAt(onTitle.x(), onTitle.y()), labelNamed(pane(), "大吉"));
     window->fortuneTitle.Visible = false;
     EXPECT_TRUE(labelNamed(pane(), "大吉")->state().invisible);

@@ -4,8 +4,8 @@
 #include "forms/screen.h"
 #include "tests/support/main_window_test.h"
 
-#include <QCoreApplication>
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QWindow>

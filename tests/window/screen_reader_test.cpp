@@ -44,7 +44,8 @@ Reading readAloud()
 TEST(ScreenReader, ReadsTheFortuneAfterAKeyboardDraw)
 {
     const Reading r = readAloud();
-    const QString caption = QString::fromUtf8("必殺！！ＤＯＳ／Ｖ投げっっ！！！") + QString(6, QChar(0x3000)) + "ぐはぁっ";
+    const QString caption
+        = QString::fromUtf8("必殺！！ＤＯＳ／Ｖ投げっっ！！！") + QString(6, QChar(0x3000)) + "ぐはぁっ";
     EXPECT_TRUE(r.tree.contains("frame | " + caption + " | True")) << r.tree.join('\n').toStdString();
     for (const char* text : {"名前", "←入力せよ", "おみくじ第", "号", "結果の窓"})
         EXPECT_TRUE(r.tree.contains(QString("label | %1 | True").arg(QString::fromUtf8(text)))) << text;

@@ -9,9 +9,9 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
-#include <wayland-client.h>
 
 #include <chrono>
+#include <wayland-client.h>
 
 namespace {
 
