@@ -3,6 +3,10 @@
 // program builds it, with fixed random values and no sound, shown, and given a
 // name; then each animation is pressed several times and timed against its
 // nominal length, counting the display frames that showed a new position.
+// With OMIKUJI_PRESS_LOG set it also appends to that file, for each timed
+// press, its kind, its start and end on the real-time clock, and the display
+// frame period, so that frame_share_bench can find the press in a
+// compositor's log.
 // Usage: slide_bench [presses]   (default 5 of each)
 
 #include "figures.h"
@@ -33,6 +37,14 @@ using bench::median;
 constexpr double kMovesPerSecond = 7200.0;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Microseconds of the real-time clock, cut to 32 bits as Wayland's protocol
+// log stamps what it receives.
+std::uint32_t logStamp(std::chrono::system_clock::time_point t)
+{
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count());
+}
 
 double cpuSeconds()
 {
@@ -71,7 +83,7 @@ public:
 
     // Edits the name and presses, unpaced, until the next press is `next`
     // (1 draws, 11 punishes); then times that press in real time.
-    Press timedPress(int next)
+    Press timedPress(int next, const char* kind)
     {
         runtime.pace = 0;
         window.nameBox.lineEdit()->setText(window.nameBox.Text() == "太郎" ? "花子" : "太郎");
@@ -87,9 +99,17 @@ public:
         paints.times.clear();
         const std::uint64_t frames0 = forms::framesPresented();
         const double cpu0 = cpuSeconds(), server0 = serverCpu();
+        const auto real0 = std::chrono::system_clock::now();
         const Clock::time_point t0 = Clock::now();
         window.drawButton.Click();
         const Clock::time_point t1 = Clock::now();
+        const auto real1 = std::chrono::system_clock::now();
+        if (const char* path = std::getenv("OMIKUJI_PRESS_LOG")) {
+            if (std::FILE* log = std::fopen(path, "a")) {
+                std::fprintf(log, "%s %u %u %.3f\n", kind, logStamp(real0), logStamp(real1), 1e6 / hz);
+                std::fclose(log);
+            }
+        }
         Press p;
         p.wall = seconds(t1 - t0);
         // The closing present after the tail is no frame of the animation.
@@ -160,18 +180,20 @@ int main(int argc, char* argv[])
 
     std::printf("slide_bench: display %s (platform %s), refresh rate %.2f Hz, device pixel ratio %.2f; "
                 "%d presses of each%s\n",
-        std::getenv("DISPLAY"), qPrintable(QGuiApplication::platformName()), b.hz,
-        window.surface()->devicePixelRatioF(), presses,
+        qPrintable(qEnvironmentVariable(
+            QGuiApplication::platformName().startsWith("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY")),
+        qPrintable(QGuiApplication::platformName()), b.hz, window.surface()->devicePixelRatioF(), presses,
         b.server ? "" : " (X server process not found: its CPU shows as 0)");
 
     // One warm-up press of each (the first use of their fonts and glyphs).
-    for (const auto& [name, next, moves] :
-        {std::tuple{"banner slide (draw)", 1, forms::toInt32(window.banner.Width + window.resultPane.Width) + 1},
-            std::tuple{"punishment drop", 11, forms::toInt32(window.punishmentText.Height + 360) + 1}}) {
-        b.timedPress(next);
+    for (const auto& [name, kind, next, moves] :
+        {std::tuple{
+             "banner slide (draw)", "slide", 1, forms::toInt32(window.banner.Width + window.resultPane.Width) + 1},
+            std::tuple{"punishment drop", "drop", 11, forms::toInt32(window.punishmentText.Height + 360) + 1}}) {
+        b.timedPress(next, "warm-up");
         std::vector<Press> timed;
         for (int i = 0; i < presses; ++i)
-            timed.push_back(b.timedPress(next));
+            timed.push_back(b.timedPress(next, kind));
         report(name, timed, moves);
     }
     std::fflush(stdout);

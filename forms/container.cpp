@@ -1,9 +1,12 @@
 #include "forms/container.h"
 
+#include "forms/accessibility.h"
 #include "forms/label.h"
 #include "forms/screen.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -15,6 +18,7 @@ Surface::Surface(Container& owner, QWidget* parent) : QWidget(parent), owner_(ow
 {
     // The container paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibility();
 }
 
 void Surface::paintEvent(QPaintEvent* event) { owner_.paint(event); }
@@ -27,17 +31,37 @@ void Surface::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+void Surface::keyPressEvent(QKeyEvent* event)
+{
+    if (!owner_.keyPressed(event))
+        QWidget::keyPressEvent(event);
+}
+
 void Container::invalidate(const QRectF& pixels)
 {
     // One pixel of margin covers the antialiased edges of fractional positions.
     forms::invalidate(&surface_, pixels.toAlignedRect().adjusted(-1, -1, 1, 1) & surface_.rect());
 }
 
+// Screen readers read a notification out when it is shown, so a live
+// container announces itself by saying it is shown again.
+void Container::announce()
+{
+    if (!live_ || !QAccessible::isActive() || !surface_.isVisible())
+        return;
+    QAccessibleEvent event(&surface_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+}
+
 void Container::paint(QPaintEvent* event)
 {
     QPainter painter(&surface_);
+    // At a fractional scale the edges of the area fall inside device pixels;
+    // an antialiased fill would blend into those pixels what they showed
+    // before. Filled whole, beyond the area, the paint's clip keeps it to
+    // the device pixels that are repainted.
+    painter.fillRect(QRectF(event->rect()).adjusted(-1, -1, 1, 1), decode(background()));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(event->rect(), decode(background()));
     const QRectF area = event->rect();
     for (const Label* label : labels_ | std::views::reverse) {
         if (label->Visible && label->pixelRect().intersects(area))

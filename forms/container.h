@@ -14,12 +14,16 @@ class Container;
 // The widget of a container: it paints the container's background and its
 // windowless labels, and hands close requests to its owner.
 class Surface : public QWidget {
+    Q_OBJECT
+
 public:
     Surface(Container& owner, QWidget* parent);
+    Container& owner() const { return owner_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Container& owner_;
@@ -33,7 +37,15 @@ public:
 
     // Labels register in stacking order: each lies above those added after it.
     void addLabel(Label* label) { labels_.push_back(label); }
+    const std::vector<Label*>& labels() const { return labels_; }
     void invalidate(const QRectF& pixels);
+
+    // A live container tells assistive technology what it shows whenever
+    // announce() is called, so that a screen reader reads it out without the
+    // user moving there: call it once a change is complete, not per step.
+    void setLive(bool live) { live_ = live; }
+    bool isLive() const { return live_; }
+    void announce();
 
 protected:
     explicit Container(QWidget* parent) : surface_(*this, parent) { }
@@ -41,6 +53,8 @@ protected:
 
     virtual Colour background() const = 0;
     virtual bool closeRequested() { return true; }
+    // A key that no widget of the container took; true if it was used.
+    virtual bool keyPressed(QKeyEvent*) { return false; }
 
 private:
     friend class Surface;
@@ -48,6 +62,7 @@ private:
 
     Surface surface_;
     std::vector<Label*> labels_;
+    bool live_ = false;
 };
 
 }  // namespace forms

@@ -1,7 +1,12 @@
 #include "forms/element.h"
 
+#include "forms/label.h"
+
 #include <QPalette>
+#include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -64,6 +69,23 @@ bool WidgetElement::canTakeFocus() const { return Enabled && TabStop && widget_-
 void WidgetElement::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void WidgetElement::fontChanged() { widget_->setFont(font()); }
+
+void WidgetElement::addLabel(const Label& label)
+{
+    labels_.push_back(&label);
+    std::ranges::sort(labels_, {}, [](const Label* l) { return float(l->Left); });
+    labelChanged();
+}
+
+// Labels on either side of the element read around its own text, as
+// "before…after".
+void WidgetElement::labelChanged()
+{
+    QStringList captions;
+    for (const Label* label : labels_)
+        captions << label->Caption;
+    widget_->setAccessibleName(captions.join(QStringLiteral("…")));
+}
 
 QFont layoutFont(const QString& family, qreal points)
 {

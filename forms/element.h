@@ -7,11 +7,14 @@
 #include <QFont>
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 namespace forms {
 
 class Container;
+class Label;
 
 // What every element of a window has: a name, a place and size in twips
 // within its container, colours, visibility and a font.
@@ -58,6 +61,11 @@ public:
     bool canTakeFocus() const;
     void setFocus();
 
+    // The labels that name the element (Label::setBuddy); they name it for
+    // assistive technology in the order they read, left to right.
+    void addLabel(const Label& label);
+    void labelChanged();
+
 protected:
     WidgetElement(QString name, Colour fore, Colour back, QWidget* widget);
     ~WidgetElement() = default;
@@ -66,6 +74,7 @@ protected:
 
 private:
     QWidget* widget_;
+    std::vector<const Label*> labels_;
 };
 
 // A font of the given family at a size in points, scaled like the geometry.

@@ -1,8 +1,11 @@
 #include "forms/form.h"
 
+#include "forms/command_button.h"
 #include "forms/runtime.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace forms {
@@ -55,6 +58,18 @@ void Form::unload()
 bool Form::closeRequested()
 {
     Unload();
+    return true;
+}
+
+// Return reaches the form when the focused widget left it unused: a text box
+// passes it on, except the one that ends an input method's composition.
+bool Form::keyPressed(QKeyEvent* event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!isReturn || !plain || !defaultButton_ || !defaultButton_->canTakeFocus())
+        return false;
+    defaultButton_->button()->click();
     return true;
 }
 

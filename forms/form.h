@@ -9,6 +9,7 @@
 
 namespace forms {
 
+class CommandButton;
 class Runtime;
 
 // A top-level window whose Width and Height are its fixed client size: it
@@ -34,15 +35,20 @@ protected:
 
     // The order in which Tab moves the focus; Tab skips disabled elements.
     void setTabOrder(std::initializer_list<WidgetElement*> order);
+    // The button that Return presses wherever the focus is, while it is
+    // enabled, as in a dialog; a focused button takes Space itself.
+    void setDefaultButton(CommandButton& button) { defaultButton_ = &button; }
 
     Colour background() const override { return BackColor; }
     bool closeRequested() override;
+    bool keyPressed(QKeyEvent* event) override;
     void propertyChanged(Prop id) override;
     void fontChanged() override;
 
 private:
     Runtime& runtime_;
     std::vector<WidgetElement*> tabOrder_;
+    CommandButton* defaultButton_ = nullptr;
     bool loaded_ = false;
 };
 

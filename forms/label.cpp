@@ -1,5 +1,6 @@
 #include "forms/label.h"
 
+#include "forms/accessibility.h"
 #include "forms/container.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,18 @@ namespace forms {
 Label::Label(Container& parent, QString name) : Element(std::move(name), kButtonText, kButtonFace), parent_(parent)
 {
     parent_.addLabel(this);
+}
+
+Label::~Label()
+{
+    if (accessibleId_)
+        QAccessible::deleteAccessibleInterface(accessibleId_);
+}
+
+void Label::setBuddy(WidgetElement& buddy)
+{
+    buddy_ = &buddy;
+    buddy.addLabel(*this);
 }
 
 void Label::setCentred(bool centred)
@@ -42,15 +55,28 @@ void Label::invalidate()
         parent_.invalidate(pixelRect());
 }
 
-void Label::propertyChanging(Prop) { invalidate(); }
-
-// Marking the area before and after a change covers a move, a resize and
-// showing or hiding alike: a hidden label marks nothing.
-void Label::propertyChanged(Prop id)
+void Label::propertyChanging(Prop id)
 {
     invalidate();
     if (id == Prop::Caption)
+        captionBefore_ = Caption;
+}
+
+// Marking the area before and after a change covers a move, a resize and
+// showing or hiding alike: a hidden label marks nothing. Assistive technology
+// hears of new captions and of showing and hiding, never of moves.
+void Label::propertyChanged(Prop id)
+{
+    invalidate();
+    if (id == Prop::Caption) {
         fitWidth();
+        if (buddy_)
+            buddy_->labelChanged();
+        notifyLabelText(*this, captionBefore_);
+        captionBefore_.clear();
+    } else if (id == Prop::Visible) {
+        notifyLabel(*this, Visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    }
 }
 
 void Label::fontChanged()

@@ -2,6 +2,8 @@
 
 #include "forms/element.h"
 
+#include <QAccessible>
+
 class QPainter;
 
 namespace forms {
@@ -13,6 +15,7 @@ class Container;
 class Label : public Element {
 public:
     Label(Container& parent, QString name);
+    ~Label();
 
     Property<QString> Caption{this, Prop::Caption};
 
@@ -21,10 +24,16 @@ public:
     // A label that fits its width to its caption in its font.
     void setAutoSize(bool autoSize);
 
+    // Names the element for assistive technology: the label reads as the
+    // element's label, as a caption beside a text box does.
+    void setBuddy(WidgetElement& buddy);
+    WidgetElement* buddy() const { return buddy_; }
+
+    Container& container() const { return parent_; }
     void paint(QPainter& painter) const;
 
 protected:
-    void propertyChanging(Prop) override;
+    void propertyChanging(Prop id) override;
     void propertyChanged(Prop id) override;
     void fontChanged() override;
 
@@ -32,7 +41,12 @@ private:
     void fitWidth();
     void invalidate();
 
+    friend QAccessibleInterface* accessibleLabel(const Label& label);
+
     Container& parent_;
+    WidgetElement* buddy_ = nullptr;
+    QString captionBefore_;
+    mutable QAccessible::Id accessibleId_ = 0;
     bool centred_ = false;
     bool transparent_ = false;
     bool autoSize_ = false;

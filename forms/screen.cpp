@@ -1,5 +1,7 @@
 #include "forms/screen.h"
 
+#include "forms/platform_flush.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -54,8 +56,10 @@ void present()
         }
         p.area = QRect();
     }
-    if (shown)
+    if (shown) {
+        flushDisplayConnection();
         ++frames;
+    }
 }
 
 std::uint64_t framesPresented() { return frames; }

@@ -49,17 +49,18 @@ omikuji_configure_run() {
 # start. Sets OMIKUJI_TMP (a private temporary directory).
 OMIKUJI_XVFB_PID=
 OMIKUJI_WM_PID=
+OMIKUJI_WESTON_PID=
 OMIKUJI_TMP=
 
 omikuji_stop_x() {
     local pid
-    for pid in $OMIKUJI_WM_PID $OMIKUJI_XVFB_PID; do
+    for pid in $OMIKUJI_WESTON_PID $OMIKUJI_WM_PID $OMIKUJI_XVFB_PID; do
         kill "$pid" 2>/dev/null || true
     done
-    for pid in $OMIKUJI_WM_PID $OMIKUJI_XVFB_PID; do
+    for pid in $OMIKUJI_WESTON_PID $OMIKUJI_WM_PID $OMIKUJI_XVFB_PID; do
         wait "$pid" 2>/dev/null || true
     done
-    OMIKUJI_WM_PID='' OMIKUJI_XVFB_PID=''
+    OMIKUJI_WESTON_PID='' OMIKUJI_WM_PID='' OMIKUJI_XVFB_PID=''
     [[ -n $OMIKUJI_TMP ]] && rm -rf "$OMIKUJI_TMP"
     OMIKUJI_TMP=''
 }
@@ -117,4 +118,29 @@ omikuji_private_x() {
         die "openbox did not start on $DISPLAY"
     fi
     say "private X server on $DISPLAY (Xvfb pid $OMIKUJI_XVFB_PID, openbox pid $OMIKUJI_WM_PID)"
+}
+
+# omikuji_private_wayland: after omikuji_private_x, starts a headless weston
+# (pixman renderer) with its socket in the private XDG_RUNTIME_DIR, and sets
+# OMIKUJI_WAYLAND_DISPLAY to the socket's name. WAYLAND_DISPLAY itself stays
+# unset, so that only what is given it explicitly runs on Wayland. The EXIT
+# trap of omikuji_private_x stops it.
+OMIKUJI_WAYLAND_DISPLAY=
+
+omikuji_private_wayland() {
+    local socket=omikuji-$$ tries
+    weston --backend=headless-backend.so --use-pixman --socket="$socket" --idle-time=0 \
+        </dev/null >"$OMIKUJI_TMP/weston.log" 2>&1 &
+    OMIKUJI_WESTON_PID=$!
+    for ((tries = 0; tries < 100; tries++)); do
+        kill -0 "$OMIKUJI_WESTON_PID" 2>/dev/null || break
+        [[ -S $XDG_RUNTIME_DIR/$socket ]] && break
+        sleep 0.1
+    done
+    if ! [[ -S $XDG_RUNTIME_DIR/$socket ]] || ! kill -0 "$OMIKUJI_WESTON_PID" 2>/dev/null; then
+        cat "$OMIKUJI_TMP/weston.log" >&2 2>/dev/null || true
+        die "weston did not start"
+    fi
+    OMIKUJI_WAYLAND_DISPLAY=$socket
+    say "private Wayland compositor $socket (weston pid $OMIKUJI_WESTON_PID)"
 }

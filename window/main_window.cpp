@@ -100,4 +100,12 @@ void MainWindow::layOut()
     // Labels never take the focus, and the button starts disabled, so the
     // name box holds it when the window opens.
     setTabOrder({&drawButton, &nameBox, &slipNumber});
+    setDefaultButton(drawButton);
+
+    // What a screen reader says for the two boxes, and the pane it reads out
+    // when a press has ended.
+    nameCaption.setBuddy(nameBox);
+    slipPrefix.setBuddy(slipNumber);
+    slipSuffix.setBuddy(slipNumber);
+    resultPane.setLive(true);
 }

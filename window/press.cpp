@@ -31,6 +31,7 @@ void MainWindow::onDrawClicked()
     pressCount_ = static_cast<std::int16_t>(pressCount_ + 1);
     paneHeading.Visible = true;
     banner.Left = -banner.Width;
+    resultPane.announce();
 }
 
 void MainWindow::drawStage()

@@ -19,6 +19,9 @@ int main(int argc, char* argv[])
 #ifdef OMIKUJI_TEST_OFFSCREEN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // Without a compositor a Wayland test runs offscreen, where it skips.
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     forms::installToolkitTranslation(app, "ja");
     testing::InitGoogleTest(&argc, argv);

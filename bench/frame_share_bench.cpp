@@ -1,0 +1,190 @@
+// The share of display frames that show a new position during the banner
+// slide and the punishment drop, on X11 and on Wayland in one run:
+//  - X11: slide_bench on $DISPLAY, which counts the frames it presented;
+//  - Wayland: slide_bench as a native client of a headless weston (pixman
+//    renderer) started here with WAYLAND_DEBUG=server, so that the compositor
+//    stamps each request as it arrives; a display frame slot of a press counts
+//    when the window's surface committed in it.
+// Slots are display frame periods centred on the times a paced loop presents,
+// from the start of the press to its end.
+// Usage: frame_share_bench [presses]   (default 5 of each; slide_bench lies beside it)
+
+#include "figures.h"
+#include "processes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct PressWindow {
+    QString kind;
+    std::uint32_t start = 0, end = 0;  // protocol log stamps, microseconds
+    double period = 0;                 // microseconds
+};
+
+struct Commit {
+    std::uint32_t at;  // microseconds
+    int surface;       // the client's object id of the wl_surface
+};
+
+// Runs slide_bench with the environment given, echoing its report.
+bool runSlideBench(const QString& presses, const QProcessEnvironment& env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QString::fromStdString(bench::besideThisProgram("slide_bench")), {presses});
+    if (!p.waitForFinished(300'000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "frame_share_bench: slide_bench failed\n");
+        return false;
+    }
+    return true;
+}
+
+std::vector<PressWindow> readPresses(const QString& path)
+{
+    std::vector<PressWindow> presses;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return presses;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 4 && parts[0] != "warm-up")
+            presses.push_back(
+                {QString::fromLatin1(parts[0]), parts[1].toUInt(), parts[2].toUInt(), parts[3].toDouble()});
+    }
+    return presses;
+}
+
+// "[3882537.035] wl_surface@14.commit()": milliseconds and microseconds.
+std::vector<Commit> readCommits(const QString& path)
+{
+    static const QRegularExpression commit(QStringLiteral(R"(^\[\s*(\d+)\.(\d{3})\] wl_surface@(\d+)\.commit\(\))"));
+    std::vector<Commit> commits;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return commits;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QRegularExpressionMatch m = commit.match(QString::fromLatin1(line));
+        if (m.hasMatch())
+            commits.push_back({static_cast<std::uint32_t>(m.captured(1).toULongLong() * 1000 + m.captured(2).toUInt()),
+                m.captured(3).toInt()});
+    }
+    return commits;
+}
+
+// The share of the press's frame slots in which the window's surface (the
+// one that committed most during the press) committed.
+double slotShare(const PressWindow& press, const std::vector<Commit>& commits, int* committed)
+{
+    const std::uint32_t length = press.end - press.start;  // wraps with the stamps
+    std::map<int, std::vector<std::uint32_t>> bySurface;
+    for (const Commit& c : commits)
+        if (const std::uint32_t since = c.at - press.start; since <= length)
+            bySurface[c.surface].push_back(since);
+    const std::vector<std::uint32_t>* window = nullptr;
+    for (const auto& [surface, times] : bySurface)
+        if (!window || times.size() > window->size())
+            window = &times;
+    const int slotCount = std::max(1, int(length / press.period + 0.5));
+    std::set<int> filled;
+    if (window)
+        for (const std::uint32_t t : *window)
+            filled.insert(std::clamp(int(t / press.period + 0.5), 1, slotCount));
+    *committed = window ? int(window->size()) : 0;
+    return double(filled.size()) / slotCount;
+}
+
+bool startWeston(QProcess& weston, const QString& runtimeDir, const QString& socket, const QString& log)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtimeDir);
+    env.insert("WAYLAND_DEBUG", "server");
+    weston.setProcessEnvironment(env);
+    weston.setStandardOutputFile(log);
+    weston.setStandardErrorFile(log);
+    weston.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--socket=" + socket, "--idle-time=0"});
+    if (!weston.waitForStarted())
+        return false;
+    for (int i = 0; i < 100; ++i) {
+        if (QFile::exists(runtimeDir + "/" + socket))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString presses = argc > 1 ? QString::number(std::max(1, std::atoi(argv[1]))) : QStringLiteral("5");
+
+    std::printf("frame_share_bench: X11 on %s\n", qPrintable(qEnvironmentVariable("DISPLAY")));
+    std::fflush(stdout);
+    QProcessEnvironment x11 = QProcessEnvironment::systemEnvironment();
+    x11.remove("WAYLAND_DISPLAY");
+    x11.insert("QT_QPA_PLATFORM", "xcb");
+    if (!runSlideBench(presses, x11))
+        return 1;
+
+    QTemporaryDir tmp;
+    const QString runtimeDir = tmp.path() + "/runtime";
+    if (!tmp.isValid() || !QDir().mkdir(runtimeDir)
+        || !QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        std::fprintf(stderr, "frame_share_bench: no private runtime directory\n");
+        return 1;
+    }
+    const QString socket = QString("omikuji-bench-%1").arg(QCoreApplication::applicationPid());
+    const QString westonLog = tmp.path() + "/weston.log", pressLog = tmp.path() + "/presses.log";
+    QProcess weston;
+    if (!startWeston(weston, runtimeDir, socket, westonLog)) {
+        std::fprintf(stderr, "frame_share_bench: weston did not start (see its log: %s)\n", qPrintable(westonLog));
+        tmp.setAutoRemove(false);
+        return 1;
+    }
+    std::printf("\nframe_share_bench: Wayland on a headless weston (%s)\n", qPrintable(socket));
+    std::fflush(stdout);
+    QProcessEnvironment wayland = QProcessEnvironment::systemEnvironment();
+    wayland.insert("XDG_RUNTIME_DIR", runtimeDir);
+    wayland.insert("WAYLAND_DISPLAY", socket);
+    wayland.insert("QT_QPA_PLATFORM", "wayland");
+    wayland.insert("OMIKUJI_PRESS_LOG", pressLog);
+    const bool ran = runSlideBench(presses, wayland);
+    weston.terminate();
+    weston.waitForFinished(5000);
+    if (!ran)
+        return 1;
+
+    const std::vector<Commit> commits = readCommits(westonLog);
+    std::printf("\nWayland, as the compositor received it: display frame slots of each press with a commit\n");
+    std::printf("  %-6s %5s %8s %8s %8s\n", "kind", "press", "slots", "commits", "share");
+    std::map<QString, std::vector<double>> shares;
+    std::map<QString, int> counts;
+    for (const PressWindow& p : readPresses(pressLog)) {
+        int committed = 0;
+        const double share = slotShare(p, commits, &committed);
+        shares[p.kind].push_back(100 * share);
+        std::printf("  %-6s %5d %8d %8d %7.1f%%\n", qPrintable(p.kind), ++counts[p.kind],
+            std::max(1, int((p.end - p.start) / p.period + 0.5)), committed, 100 * share);
+    }
+    for (const auto& [kind, s] : shares)
+        std::printf("  median: %s %.1f%% of the display frame slots received a commit (goal >= 95%%)\n",
+            qPrintable(kind), bench::median(s));
+    return shares.empty() ? 1 : 0;
+}

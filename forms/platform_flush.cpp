@@ -1,0 +1,30 @@
+#include "forms/platform_flush.h"
+
+#include <QGuiApplication>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
+
+namespace forms {
+
+namespace {
+
+wl_display* waylandDisplay()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return nullptr;
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+}
+
+}  // namespace
+
+void flushDisplayConnection()
+{
+    // The platform is chosen once, before any window exists.
+    static wl_display* const display = waylandDisplay();
+    if (display)
+        wl_display_flush(display);
+}
+
+}  // namespace forms

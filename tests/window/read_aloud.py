@@ -1,0 +1,127 @@
+#!/usr/bin/python3
+"""Reads the program's window over AT-SPI as a screen reader does.
+
+Run on a private D-Bus session bus (dbus-run-session) and an X server with a
+window manager: it turns the screen reader flag on, starts the program given
+as argv[1], types a name and presses Return with xdotool, waits for the
+result pane's announcement, and prints what it read, one item a line:
+  TREE <depth> <role> | <name> | <showing>   the tree after the draw
+  ANNOUNCED <name>                            a shown label of the announced pane
+  NUMBER <text>                               the slip number box's text
+  LABELLED <name>                             the name box's accessible name
+  EVENT <type> <role> | <name>                events received after the press
+"""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+TIMEOUT = 30
+
+
+def screen_reader_on():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    for prop in ("IsEnabled", "ScreenReaderEnabled"):
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", prop, GLib.Variant("b", True))),
+                      None, Gio.DBusCallFlags.NONE, -1, None)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=20).stdout.strip()
+
+
+def find_app(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def walk(obj, depth=0):
+    yield depth, obj
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def showing(obj):
+    return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def main():
+    screen_reader_on()
+    events = []
+    pressed = {"at": None}
+    announced = {"pane": None}
+
+    def on_event(event):
+        if pressed["at"] is None:
+            return
+        src = event.source
+        role = src.getRoleName() if src else "?"
+        events.append("EVENT %s %s | %s" % (event.type, role, src.name if src else ""))
+        if event.type.startswith("object:state-changed:showing") and src \
+                and src.getRole() == pyatspi.ROLE_NOTIFICATION and announced["pane"] is None:
+            announced["pane"] = [c.name for _, c in walk(src) if c is not src and showing(c) and c.name]
+            pyatspi.Registry.stop()
+
+    for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
+                 "object:text-changed", "window:activate"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+
+    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + TIMEOUT
+        app = None
+        while app is None and time.monotonic() < deadline:
+            app = find_app("omikuji")
+            time.sleep(0.2)
+        if app is None:
+            print("ERROR the program did not appear on the accessibility bus")
+            return 1
+        window = xdotool("search", "--sync", "--onlyvisible", "--classname", "omikuji").split("\n")[0]
+        xdotool("windowactivate", "--sync", window)
+        xdotool("type", "--delay", "20", "Hanako")
+        time.sleep(0.3)  # the button is enabled by a 10 ms poll
+
+        def press():
+            pressed["at"] = time.monotonic()
+            xdotool("key", "Return")
+            return False
+
+        def give_up():
+            pyatspi.Registry.stop()
+            return False
+
+        GLib.timeout_add(100, press)
+        GLib.timeout_add(TIMEOUT * 1000, give_up)
+        pyatspi.Registry.start()
+
+        for depth, obj in walk(app):
+            print("TREE %d %s | %s | %s" % (depth, obj.getRoleName(), obj.name, showing(obj)))
+            if obj.getRole() == pyatspi.ROLE_TEXT and obj.name == "おみくじ第…号":
+                text = obj.queryText()
+                print("NUMBER %s" % text.getText(0, text.characterCount))
+            if obj.getRole() == pyatspi.ROLE_TEXT and obj.getState().contains(pyatspi.STATE_EDITABLE):
+                print("LABELLED %s" % obj.name)
+        for name in announced["pane"] or []:
+            print("ANNOUNCED %s" % name)
+        for line in events:
+            print(line)
+        return 0 if announced["pane"] is not None else 1
+    finally:
+        program.kill()
+        program.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
