@@ -5,8 +5,9 @@
 // text pays for the font database), and bare_window, an empty window of the
 // same size. Each run spawns a program, polls the server until the program's
 // window is mapped and its pixels show it painted, then closes it as a user
-// would (WM_DELETE_WINDOW) and reads the peak RSS from wait4(). The three
-// programs take turns, run after run. The display needs a window manager.
+// would (WM_DELETE_WINDOW) and reads the peak RSS and the CPU time of the
+// whole run from wait4(). The three programs take turns, run after run. The
+// display needs a window manager.
 // Usage: startup_bench [runs]   (default 10; the programs lie beside it)
 
 #include "figures.h"
@@ -79,13 +80,14 @@ struct Program {
     const char* name;
     std::string path;
     bool (*painted)(const DisplayProbe&, xcb_window_t);
-    std::vector<double> mappedMs, paintedMs, peakMiB;
+    std::vector<double> mappedMs, paintedMs, peakMiB, cpuMs;
 };
 
 struct Run {
     double mappedMs = -1;
     double paintedMs = -1;
     double peakMiB = -1;
+    double cpuMs = -1;  // user and system time of the whole run, less sensitive to a busy machine
     bool closedCleanly = false;
 };
 
@@ -116,6 +118,8 @@ Run runOnce(const Display& d, const DisplayProbe& probe, const Program& program)
     const int status = bench::closeWindowAndWait(d, window, pid, &usage);
     run.closedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.peakMiB = usage.ru_maxrss / 1024.0;
+    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return run;
 }
 
@@ -129,9 +133,9 @@ int main(int argc, char* argv[])
                                             + (display ? display : ""));
     const DisplayProbe probe;
     Program programs[] = {
-        {"omikuji", bench::besideThisProgram("omikuji"), windowPainted, {}, {}, {}},
-        {"text baseline", bench::besideThisProgram("text_window"), windowPainted, {}, {}, {}},
-        {"bare window", bench::besideThisProgram("bare_window"), barePainted, {}, {}, {}},
+        {"omikuji", bench::besideThisProgram("omikuji"), windowPainted, {}, {}, {}, {}},
+        {"text baseline", bench::besideThisProgram("text_window"), windowPainted, {}, {}, {}, {}},
+        {"bare window", bench::besideThisProgram("bare_window"), barePainted, {}, {}, {}, {}},
     };
     const Program& omikuji = programs[0];
     const Program& text = programs[1];
@@ -145,10 +149,10 @@ int main(int argc, char* argv[])
 
     std::printf("%4s", "run");
     for (const Program& p : programs)
-        std::printf(" %24s", p.name);
+        std::printf(" %35s", p.name);
     std::printf("\n%4s", "");
     for (std::size_t i = 0; i < std::size(programs); ++i)
-        std::printf(" %11s %12s", "frame", "peak RSS");
+        std::printf(" %11s %12s %10s", "frame", "peak RSS", "CPU");
     std::printf("\n");
     bool failed = false;
     for (int i = 1; i <= runs; ++i) {
@@ -156,7 +160,7 @@ int main(int argc, char* argv[])
         std::string notes;
         for (Program& p : programs) {
             const Run r = runOnce(d, probe, p);
-            std::printf(" %8.1f ms %8.1f MiB", r.paintedMs, r.peakMiB);
+            std::printf(" %8.1f ms %8.1f MiB %7.1f ms", r.paintedMs, r.peakMiB, r.cpuMs);
             if (!r.closedCleanly)
                 notes += std::string("  (") + p.name + " did not exit cleanly)";
             if (r.paintedMs < 0) {
@@ -167,6 +171,7 @@ int main(int argc, char* argv[])
             p.mappedMs.push_back(r.mappedMs);
             p.paintedMs.push_back(r.paintedMs);
             p.peakMiB.push_back(r.peakMiB);
+            p.cpuMs.push_back(r.cpuMs);
         }
         std::printf("%s\n", notes.c_str());
     }
@@ -177,11 +182,10 @@ int main(int argc, char* argv[])
         }
     }
 
-    std::printf("median:");
     for (const Program& p : programs)
-        std::printf(" %s first frame %.1f ms (mapped at %.1f ms), peak RSS %.1f MiB;", p.name, median(p.paintedMs),
-                    median(p.mappedMs), median(p.peakMiB));
-    std::printf("\n");
+        std::printf("median, %s: first frame %.1f ms (mapped at %.1f ms), peak RSS %.1f MiB, CPU %.1f ms\n", p.name,
+                    median(p.paintedMs), median(p.mappedMs), median(p.peakMiB), median(p.cpuMs));
+    std::printf("CPU of a run, omikuji/text baseline: %.2fx\n", median(omikuji.cpuMs) / median(text.cpuMs));
     const double frame = median(omikuji.paintedMs), rss = median(omikuji.peakMiB);
     std::printf("start-up ratio omikuji/bare window: %.2fx; peak RSS over bare window: %+.1f MiB\n",
                 frame / median(bare.paintedMs), rss - median(bare.peakMiB));

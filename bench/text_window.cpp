@@ -42,20 +42,22 @@ public:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint);
         setFixedSize(469, 287);
-        setFont(face(9.75));
         setAttribute(Qt::WA_OpaquePaintEvent);
 
-        name_.setGeometry(72, 8, 233, 33);
-        name_.setFont(face(15.75));
+        auto* number = new QLineEdit(this);
         QFont digits = face(14.25);
         digits.setStretch(90);
-        number_.setGeometry(112, 232, 105, 25);
-        number_.setFont(digits);
-        number_.setAlignment(Qt::AlignCenter);
-        number_.setEnabled(false);
-        draw_.setGeometry(256, 216, 209, 65);
-        draw_.setFont(face(24));
-        draw_.setEnabled(false);
+        number->setGeometry(112, 232, 105, 25);
+        number->setFont(digits);
+        number->setAlignment(Qt::AlignCenter);
+        number->setEnabled(false);
+        auto* name = new QLineEdit(this);
+        name->setGeometry(72, 8, 233, 33);
+        name->setFont(face(15.75));
+        auto* draw = new QPushButton(QStringLiteral("占う"), this);
+        draw->setGeometry(256, 216, 209, 65);
+        draw->setFont(face(24));
+        draw->setEnabled(false);
     }
 
 protected:
@@ -77,11 +79,6 @@ protected:
             painter.drawText(t.place, Qt::AlignTop | t.alignment | Qt::TextWordWrap, t.text);
         }
     }
-
-private:
-    QLineEdit number_{this};
-    QLineEdit name_{this};
-    QPushButton draw_{QStringLiteral("占う"), this};
 };
 
 }  // namespace
@@ -90,6 +87,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QFont::insertSubstitutions(kFace, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    // A line edit lays out its text in the application's font as it is built:
+    // with the window's font as the application's, no other face is loaded.
+    QApplication::setFont(face(9.75));
     TextWindow window;
     window.show();
     return QApplication::exec();

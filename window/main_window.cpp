@@ -14,6 +14,12 @@ QFont face(qreal points) { return forms::layoutFont(kFace, points); }
 
 }  // namespace
 
+QFont MainWindow::windowFont()
+{
+    QFont::insertSubstitutions(kFace, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    return face(9.75);
+}
+
 MainWindow::MainWindow(forms::Runtime& runtime, sound::MediaCommands& media)
     : Form(runtime, QStringLiteral("mainWindow")), media_(media)
 {
@@ -27,11 +33,9 @@ MainWindow::MainWindow(forms::Runtime& runtime, sound::MediaCommands& media)
 
 void MainWindow::layOut()
 {
-    QFont::insertSubstitutions(kFace, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-
     Caption = "必殺！！ＤＯＳ／Ｖ投げっっ！！！\u3000\u3000\u3000\u3000\u3000\u3000ぐはぁっ";
     setClientSize(7035, 4305);
-    setFont(face(9.75));
+    setFont(windowFont());
     ForeColor = colours::kBlack;
     BackColor = colours::kWindowLight;
 
