@@ -33,18 +33,22 @@ using bench::Display;
 using bench::median;
 
 struct Share {
-    double program = -1;  // % of one core
+    double program = -1;     // % of one core
+    double mainThread = -1;  // of which the program's main thread
     double server = -1;
 };
 
 Share measure(pid_t pid, pid_t server, std::chrono::seconds period)
 {
-    const std::uint64_t p0 = bench::cpuNanos(pid), s0 = server ? bench::cpuNanos(server) : 0;
+    const std::uint64_t p0 = bench::cpuNanos(pid), m0 = bench::mainThreadCpuNanos(pid);
+    const std::uint64_t s0 = server ? bench::cpuNanos(server) : 0;
     const Clock::time_point t0 = Clock::now();
     std::this_thread::sleep_for(period);
-    const std::uint64_t p1 = bench::cpuNanos(pid), s1 = server ? bench::cpuNanos(server) : 0;
+    const std::uint64_t p1 = bench::cpuNanos(pid), m1 = bench::mainThreadCpuNanos(pid);
+    const std::uint64_t s1 = server ? bench::cpuNanos(server) : 0;
     const double wall = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-    return {100.0 * double(p1 - p0) / wall, server ? 100.0 * double(s1 - s0) / wall : -1};
+    const auto share = [wall](std::uint64_t from, std::uint64_t to) { return 100.0 * double(to - from) / wall; };
+    return {share(p0, p1), share(m0, m1), server ? share(s0, s1) : -1};
 }
 
 xcb_window_t waitForWindow(const Display& d, pid_t pid)
@@ -70,15 +74,16 @@ int main(int argc, char* argv[])
     const pid_t server = bench::findXServer();
 
     std::printf("idle_cpu_bench: display %s, %lld s idle per measurement, %d runs; CPU in %% of one core%s\n",
-                std::getenv("DISPLAY"), static_cast<long long>(period.count()), runs,
-                server ? "" : " (X server process not found: its share is not shown)");
+        std::getenv("DISPLAY"), static_cast<long long>(period.count()), runs,
+        server ? "" : " (X server process not found: its share is not shown)");
     std::printf("%4s %22s %22s %22s %22s\n", "run", "omikuji, no name", "omikuji, name typed", "bare window",
-                "bare, 10 ms timer");
+        "bare, 10 ms timer");
     std::printf("%4s", "");
     for (int i = 0; i < 4; ++i)
         std::printf(" %11s %10s", "program", "X server");
     std::printf("\n");
-    std::vector<double> empty, named, baseline, timed, emptyX, namedX, baselineX, timedX;
+    std::vector<double> empty, named, baseline, timed, emptyX, namedX, baselineX, timedX, emptyMain, namedMain,
+        timedMain;
     for (int run = 1; run <= runs; ++run) {
         const pid_t o = bench::spawn({omikuji});
         const xcb_window_t ow = waitForWindow(d, o);
@@ -116,20 +121,26 @@ int main(int argc, char* argv[])
         baselineX.push_back(c.server);
         timed.push_back(e.program);
         timedX.push_back(e.server);
+        emptyMain.push_back(a.mainThread);
+        namedMain.push_back(b.mainThread);
+        timedMain.push_back(e.mainThread);
     }
     const double before = median(empty), after = median(named), floor = median(timed);
     std::printf("idle CPU, median: omikuji %.3f%% before a name, %.3f%% with a name typed; bare window %.3f%%, "
                 "with an empty 10 ms timer %.3f%%\n",
-                before, after, median(baseline), floor);
+        before, after, median(baseline), floor);
+    std::printf("of which the main thread, median: omikuji %.3f%% before a name, %.3f%% with a name typed; "
+                "bare window with the timer %.3f%%\n",
+        median(emptyMain), median(namedMain), median(timedMain));
     if (server)
         std::printf("X server over the same periods, median: %.3f%%, %.3f%%; with the bare window %.3f%%, "
                     "with its timer %.3f%%\n",
-                    median(emptyX), median(namedX), median(baselineX), median(timedX));
+            median(emptyX), median(namedX), median(baselineX), median(timedX));
     std::printf("omikuji / bare window with 10 ms timer: %.2fx before a name, %.2fx with a name typed "
                 "(goal <= 1.10x)\n",
-                floor > 0 ? before / floor : 0.0, floor > 0 ? after / floor : 0.0);
-    std::printf("idle ratio omikuji/bare window with 10 ms timer: %.2fx\n",
-                floor > 0 ? std::max(before, after) / floor : 0.0);
+        floor > 0 ? before / floor : 0.0, floor > 0 ? after / floor : 0.0);
+    std::printf(
+        "idle ratio omikuji/bare window with 10 ms timer: %.2fx\n", floor > 0 ? std::max(before, after) / floor : 0.0);
     xcb_disconnect(d.c);
     return 0;
 }

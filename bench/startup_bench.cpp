@@ -119,7 +119,7 @@ Run runOnce(const Display& d, const DisplayProbe& probe, const Program& program)
     run.closedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.peakMiB = usage.ru_maxrss / 1024.0;
     run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return run;
 }
 
@@ -129,8 +129,8 @@ int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const char* display = std::getenv("DISPLAY");
-    const Display d = bench::connectDisplay(std::string("startup_bench: cannot connect to the X server of DISPLAY=")
-                                            + (display ? display : ""));
+    const Display d = bench::connectDisplay(
+        std::string("startup_bench: cannot connect to the X server of DISPLAY=") + (display ? display : ""));
     const DisplayProbe probe;
     Program programs[] = {
         {"omikuji", bench::besideThisProgram("omikuji"), windowPainted, {}, {}, {}, {}},
@@ -142,7 +142,7 @@ int main(int argc, char* argv[])
     const Program& bare = programs[2];
 
     std::printf("startup_bench: display %s, %d runs of each program, taking turns, after one warm-up run of each\n",
-                display, runs);
+        display, runs);
     std::printf("first frame: the window is mapped and its pixels read back from the server show it painted\n");
     for (const Program& p : programs)
         runOnce(d, probe, p);
@@ -184,11 +184,11 @@ int main(int argc, char* argv[])
 
     for (const Program& p : programs)
         std::printf("median, %s: first frame %.1f ms (mapped at %.1f ms), peak RSS %.1f MiB, CPU %.1f ms\n", p.name,
-                    median(p.paintedMs), median(p.mappedMs), median(p.peakMiB), median(p.cpuMs));
+            median(p.paintedMs), median(p.mappedMs), median(p.peakMiB), median(p.cpuMs));
     std::printf("CPU of a run, omikuji/text baseline: %.2fx\n", median(omikuji.cpuMs) / median(text.cpuMs));
     const double frame = median(omikuji.paintedMs), rss = median(omikuji.peakMiB);
     std::printf("start-up ratio omikuji/bare window: %.2fx; peak RSS over bare window: %+.1f MiB\n",
-                frame / median(bare.paintedMs), rss - median(bare.peakMiB));
+        frame / median(bare.paintedMs), rss - median(bare.peakMiB));
     std::printf("goals against the text baseline: start-up ratio <= 1.10x, peak RSS <= +2.0 MiB\n");
     std::printf("start-up ratio omikuji/text baseline: %.2fx\n", frame / median(text.paintedMs));
     std::printf("peak RSS over text baseline: %+.1f MiB\n", rss - median(text.peakMiB));

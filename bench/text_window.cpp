@@ -64,7 +64,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         static const Text texts[] = {
-            {{0, 184, 465, 25}, 9.75, QStringLiteral("まずは、名前を教えてください。"), Qt::AlignHCenter, QColor(0, 0, 128)},
+            {{0, 184, 465, 25}, 9.75, QStringLiteral("まずは、名前を教えてください。"), Qt::AlignHCenter,
+                QColor(0, 0, 128)},
             {{216, 232, 25, 25}, 18, QStringLiteral("号"), Qt::AlignLeft, {}},
             {{8, 232, 113, 25}, 18, QStringLiteral("おみくじ第"), Qt::AlignLeft, {}},
             {{304, 8, 161, 33}, 24, QStringLiteral("←入力せよ"), Qt::AlignLeft, {}},
