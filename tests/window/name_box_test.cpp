@@ -36,15 +36,16 @@ TEST_F(NameBox, ButtonWaitsForTextThenStaysEnabled)
 }
 
 // The tick runs a hundred times a second for the whole run: once it has
-// enabled the button, it must neither mark nor paint anything.
+// enabled the button, it must neither mark nor paint anything. (The window's
+// own surface is not watched: the name box's caret repaints it as it blinks.)
 TEST_F(NameBox, TicksThatChangeNothingPresentNothing)
 {
     window->show();
     typeName("a");
     window->namePoll.Timer();
     QCoreApplication::processEvents();
-    const EventLog paints[] = {{window->surface(), QEvent::Paint}, {window->resultPane.surface(), QEvent::Paint},
-        {window->drawButton.widget(), QEvent::Paint}};
+    const EventLog paints[]
+        = {{window->resultPane.surface(), QEvent::Paint}, {window->drawButton.widget(), QEvent::Paint}};
     const std::uint64_t frames = forms::framesPresented();
 
     for (int tick = 0; tick < 3; ++tick)
