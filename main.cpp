@@ -29,6 +29,10 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(OMIKUJI_APP_ID));
     QApplication::setWindowIcon(programIcon());
     forms::installToolkitTranslation(app, "ja");
+    // A text box lays out its text in the application's font as it is built,
+    // before it takes the window's: with the window's font as the
+    // application's, no other face is matched and loaded at start-up.
+    QApplication::setFont(MainWindow::windowFont());
 
     forms::Runtime runtime(QStringLiteral("おみくじ"));
     const auto media = sound::openMixer();

@@ -72,18 +72,29 @@ std::string besideThisProgram(const std::string& name)
     return (std::filesystem::path(forms::programDirectory()) / name).string();
 }
 
+namespace {
+
+std::uint64_t taskCpuNanos(const std::filesystem::path& task)
+{
+    std::ifstream in(task / "schedstat");
+    std::uint64_t ns = 0;
+    return in >> ns ? ns : 0;
+}
+
+std::filesystem::path tasks(pid_t pid) { return "/proc/" + std::to_string(pid) + "/task"; }
+
+}  // namespace
+
 std::uint64_t cpuNanos(pid_t pid)
 {
     std::uint64_t total = 0;
     std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream in(task.path() / "schedstat");
-        std::uint64_t ns = 0;
-        if (in >> ns)
-            total += ns;
-    }
+    for (const auto& task : std::filesystem::directory_iterator(tasks(pid), error))
+        total += taskCpuNanos(task.path());
     return total;
 }
+
+std::uint64_t mainThreadCpuNanos(pid_t pid) { return taskCpuNanos(tasks(pid) / std::to_string(pid)); }
 
 pid_t findXServer()
 {

@@ -29,6 +29,8 @@ std::string besideThisProgram(const std::string& name);
 // Nanoseconds that all threads of the process have run, from
 // /proc/<pid>/task/*/schedstat.
 std::uint64_t cpuNanos(pid_t pid);
+// Nanoseconds that its main thread alone has run.
+std::uint64_t mainThreadCpuNanos(pid_t pid);
 
 // The X server of $DISPLAY, where it runs on this machine: a process named
 // Xvfb or Xorg whose arguments hold the display's name; 0 if there is none.

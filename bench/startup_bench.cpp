@@ -1,23 +1,25 @@
 // Times the program from its start to its first painted frame on the X server
-// of $DISPLAY, and takes its peak memory, against bare_window: the least a Qt
-// Widgets program does to show a window of the same size. Each run spawns the
-// program, polls the server until the program's window is mapped and shows its
-// painted pixels, then closes it as a user would (WM_DELETE_WINDOW) and reads
-// the peak RSS from wait4(). The display needs a window manager.
-// Usage: startup_bench [runs]   (default 10; both programs lie beside it)
+// of $DISPLAY, and takes its peak memory, against two baselines: text_window,
+// the least a Qt Widgets program does to show the same window with the same
+// texts in the same faces (the honest floor: any program that shows Japanese
+// text pays for the font database), and bare_window, an empty window of the
+// same size. Each run spawns a program, polls the server until the program's
+// window is mapped and its pixels show it painted, then closes it as a user
+// would (WM_DELETE_WINDOW) and reads the peak RSS and the CPU time of the
+// whole run from wait4(). The three programs take turns, run after run. The
+// display needs a window manager.
+// Usage: startup_bench [runs]   (default 10; the programs lie beside it)
 
 #include "figures.h"
 #include "processes.h"
+#include "tests/support/display_probe.h"
 #include "x_windows.h"
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -35,64 +37,65 @@ using bench::median;
 constexpr int kWidth = 469;
 constexpr int kHeight = 287;
 
-// One row of the window's pixels as 0xRRGGBB; empty if the server cannot give it.
-std::vector<std::uint32_t> row(const Display& d, xcb_window_t w, int x, int y, int width)
+// The area's one colour as 0xRRGGBB; none if it holds more than one or the
+// server cannot give it.
+std::optional<QRgb> uniform(const DisplayProbe& probe, xcb_window_t w, const QRect& area)
 {
-    xcb_get_image_reply_t* r = xcb_get_image_reply(
-        d.c, xcb_get_image(d.c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, x, y, width, 1, ~0u), nullptr);
-    std::vector<std::uint32_t> pixels;
-    if (r && xcb_get_image_data_length(r) == width * 4) {
-        const std::uint8_t* data = xcb_get_image_data(r);
-        for (int i = 0; i < width; ++i) {
-            std::uint32_t p;
-            std::memcpy(&p, data + 4 * i, 4);
-            pixels.push_back(p & 0xFFFFFFu);
+    const QImage image = probe.grab(w, area);
+    if (image.isNull())
+        return std::nullopt;
+    const QRgb first = image.pixel(0, 0) & 0xFFFFFFu;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFFu) != first)
+                return std::nullopt;
         }
     }
-    std::free(r);
-    return pixels;
-}
-
-std::optional<std::uint32_t> uniform(const std::vector<std::uint32_t>& pixels)
-{
-    if (pixels.empty() || std::any_of(pixels.begin(), pixels.end(), [&](auto p) { return p != pixels[0]; }))
-        return std::nullopt;
-    return pixels[0];
+    return first;
 }
 
 // Before its first frame a window shows whatever the server left there: black,
 // or the root's black-and-white weave, which is never one colour along a row.
-bool omikujiPainted(const Display& d, xcb_window_t w)
+// The window and the text baseline paint the whole window in one frame.
+bool windowPainted(const DisplayProbe& probe, xcb_window_t w)
 {
     // Two rows across the white result pane, above the message line.
     for (int y : {60, 120}) {
-        if (uniform(row(d, w, 0, y, 465)) != 0xFFFFFFu)
+        if (uniform(probe, w, {0, y, 465, 1}) != 0xFFFFFFu)
             return false;
     }
     // The window's own background between the pane and the bottom line.
-    const std::optional<std::uint32_t> face = uniform(row(d, w, 0, 213, 100));
+    const std::optional<QRgb> face = uniform(probe, w, {0, 213, 100, 1});
     return face && *face != 0 && *face != 0xFFFFFFu;
 }
 
-bool barePainted(const Display& d, xcb_window_t w)
+bool barePainted(const DisplayProbe& probe, xcb_window_t w)
 {
-    const std::optional<std::uint32_t> a = uniform(row(d, w, 0, 50, kWidth));
-    const std::optional<std::uint32_t> b = uniform(row(d, w, 0, 250, kWidth));
+    const std::optional<QRgb> a = uniform(probe, w, {0, 50, kWidth, 1});
+    const std::optional<QRgb> b = uniform(probe, w, {0, 250, kWidth, 1});
     return a && a == b && *a != 0;
 }
+
+struct Program {
+    const char* name;
+    std::string path;
+    bool (*painted)(const DisplayProbe&, xcb_window_t);
+    std::vector<double> mappedMs, paintedMs, peakMiB, cpuMs;
+};
 
 struct Run {
     double mappedMs = -1;
     double paintedMs = -1;
     double peakMiB = -1;
+    double cpuMs = -1;  // user and system time of the whole run, less sensitive to a busy machine
     bool closedCleanly = false;
 };
 
-Run runOnce(const Display& d, const std::string& program, bool (*painted)(const Display&, xcb_window_t))
+Run runOnce(const Display& d, const DisplayProbe& probe, const Program& program)
 {
     Run run;
     Clock::time_point start;
-    const pid_t pid = bench::spawn({program}, &start);
+    const pid_t pid = bench::spawn({program.path}, &start);
 
     auto ms = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     xcb_window_t window = XCB_NONE;
@@ -102,7 +105,7 @@ Run runOnce(const Display& d, const std::string& program, bool (*painted)(const 
             if (window != XCB_NONE)
                 run.mappedMs = ms();
         }
-        if (window != XCB_NONE && painted(d, window)) {
+        if (window != XCB_NONE && program.painted(probe, window)) {
             run.paintedMs = ms();
             break;
         }
@@ -115,6 +118,8 @@ Run runOnce(const Display& d, const std::string& program, bool (*painted)(const 
     const int status = bench::closeWindowAndWait(d, window, pid, &usage);
     run.closedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.peakMiB = usage.ru_maxrss / 1024.0;
+    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return run;
 }
 
@@ -123,52 +128,70 @@ Run runOnce(const Display& d, const std::string& program, bool (*painted)(const 
 int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    const std::string omikuji = bench::besideThisProgram("omikuji");
-    const std::string bare = bench::besideThisProgram("bare_window");
     const char* display = std::getenv("DISPLAY");
-    const Display d = bench::connectDisplay(std::string("startup_bench: cannot connect to the X server of DISPLAY=")
-                                            + (display ? display : ""));
+    const Display d = bench::connectDisplay(
+        std::string("startup_bench: cannot connect to the X server of DISPLAY=") + (display ? display : ""));
+    const DisplayProbe probe;
+    Program programs[] = {
+        {"omikuji", bench::besideThisProgram("omikuji"), windowPainted, {}, {}, {}, {}},
+        {"text baseline", bench::besideThisProgram("text_window"), windowPainted, {}, {}, {}, {}},
+        {"bare window", bench::besideThisProgram("bare_window"), barePainted, {}, {}, {}, {}},
+    };
+    const Program& omikuji = programs[0];
+    const Program& text = programs[1];
+    const Program& bare = programs[2];
 
-    std::printf("startup_bench: display %s, %d runs of each program, alternating, after one warm-up run of each\n",
-                std::getenv("DISPLAY"), runs);
+    std::printf("startup_bench: display %s, %d runs of each program, taking turns, after one warm-up run of each\n",
+        display, runs);
     std::printf("first frame: the window is mapped and its pixels read back from the server show it painted\n");
-    runOnce(d, omikuji, omikujiPainted);
-    runOnce(d, bare, barePainted);
+    for (const Program& p : programs)
+        runOnce(d, probe, p);
 
-    std::vector<double> oPaint, bPaint, oMap, bMap, oRss, bRss;
+    std::printf("%4s", "run");
+    for (const Program& p : programs)
+        std::printf(" %35s", p.name);
+    std::printf("\n%4s", "");
+    for (std::size_t i = 0; i < std::size(programs); ++i)
+        std::printf(" %11s %12s %10s", "frame", "peak RSS", "CPU");
+    std::printf("\n");
     bool failed = false;
-    std::printf("%4s %14s %14s %14s %14s %12s %12s\n", "run", "omikuji map", "omikuji frame", "bare map",
-                "bare frame", "omikuji RSS", "bare RSS");
-    for (int i = 0; i < runs; ++i) {
-        const Run o = runOnce(d, omikuji, omikujiPainted);
-        const Run b = runOnce(d, bare, barePainted);
-        std::printf("%4d %11.1f ms %11.1f ms %11.1f ms %11.1f ms %8.1f MiB %8.1f MiB%s%s\n", i + 1, o.mappedMs,
-                    o.paintedMs, b.mappedMs, b.paintedMs, o.peakMiB, b.peakMiB,
-                    o.closedCleanly ? "" : "  (omikuji did not exit cleanly)",
-                    b.closedCleanly ? "" : "  (bare did not exit cleanly)");
-        if (o.paintedMs < 0 || b.paintedMs < 0) {
-            failed = true;
-            continue;
+    for (int i = 1; i <= runs; ++i) {
+        std::printf("%4d", i);
+        std::string notes;
+        for (Program& p : programs) {
+            const Run r = runOnce(d, probe, p);
+            std::printf(" %8.1f ms %8.1f MiB %7.1f ms", r.paintedMs, r.peakMiB, r.cpuMs);
+            if (!r.closedCleanly)
+                notes += std::string("  (") + p.name + " did not exit cleanly)";
+            if (r.paintedMs < 0) {
+                notes += std::string("  (") + p.name + " showed no frame)";
+                failed = true;
+                continue;
+            }
+            p.mappedMs.push_back(r.mappedMs);
+            p.paintedMs.push_back(r.paintedMs);
+            p.peakMiB.push_back(r.peakMiB);
+            p.cpuMs.push_back(r.cpuMs);
         }
-        oPaint.push_back(o.paintedMs);
-        bPaint.push_back(b.paintedMs);
-        oMap.push_back(o.mappedMs);
-        bMap.push_back(b.mappedMs);
-        oRss.push_back(o.peakMiB);
-        bRss.push_back(b.peakMiB);
+        std::printf("%s\n", notes.c_str());
     }
-    if (oPaint.empty()) {
-        std::printf("no run reached its first frame\n");
-        return 1;
+    for (const Program& p : programs) {
+        if (p.paintedMs.empty()) {
+            std::printf("%s never reached its first frame\n", p.name);
+            return 1;
+        }
     }
-    const double op = median(oPaint), bp = median(bPaint);
-    const double orss = median(oRss), brss = median(bRss);
-    std::printf("start-up to first frame, median: omikuji %.1f ms (mapped at %.1f ms), bare window %.1f ms "
-                "(mapped at %.1f ms)\n",
-                op, median(oMap), bp, median(bMap));
-    std::printf("start-up ratio omikuji/bare: %.2fx (goal <= 1.3x)\n", op / bp);
-    std::printf("peak RSS, median: omikuji %.1f MiB, bare window %.1f MiB, difference %+.1f MiB (goal <= 10 MiB)\n",
-                orss, brss, orss - brss);
+
+    for (const Program& p : programs)
+        std::printf("median, %s: first frame %.1f ms (mapped at %.1f ms), peak RSS %.1f MiB, CPU %.1f ms\n", p.name,
+            median(p.paintedMs), median(p.mappedMs), median(p.peakMiB), median(p.cpuMs));
+    std::printf("CPU of a run, omikuji/text baseline: %.2fx\n", median(omikuji.cpuMs) / median(text.cpuMs));
+    const double frame = median(omikuji.paintedMs), rss = median(omikuji.peakMiB);
+    std::printf("start-up ratio omikuji/bare window: %.2fx; peak RSS over bare window: %+.1f MiB\n",
+        frame / median(bare.paintedMs), rss - median(bare.peakMiB));
+    std::printf("goals against the text baseline: start-up ratio <= 1.10x, peak RSS <= +2.0 MiB\n");
+    std::printf("start-up ratio omikuji/text baseline: %.2fx\n", frame / median(text.paintedMs));
+    std::printf("peak RSS over text baseline: %+.1f MiB\n", rss - median(text.peakMiB));
     xcb_disconnect(d.c);
     return failed ? 1 : 0;
 }

@@ -6,13 +6,22 @@
 
 namespace {
 
-// The layout's face. Linux has no font of that name, and fontconfig would map
-// it to a Latin face, so it is given Japanese gothic substitutes explicitly.
-const QString kFace = QStringLiteral("ＭＳ Ｐゴシック");
-
-QFont face(qreal points) { return forms::layoutFont(kFace, points); }
+// The layout's face at a size in points. Linux has no font of that name, and
+// fontconfig would map it to a Latin face, so it is given Japanese gothic
+// substitutes explicitly.
+QFont face(qreal points)
+{
+    static const QString family = [] {
+        const QString name = QStringLiteral("ＭＳ Ｐゴシック");
+        QFont::insertSubstitutions(name, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+        return name;
+    }();
+    return forms::layoutFont(family, points);
+}
 
 }  // namespace
+
+QFont MainWindow::windowFont() { return face(9.75); }
 
 MainWindow::MainWindow(forms::Runtime& runtime, sound::MediaCommands& media)
     : Form(runtime, QStringLiteral("mainWindow")), media_(media)
@@ -27,8 +36,6 @@ MainWindow::MainWindow(forms::Runtime& runtime, sound::MediaCommands& media)
 
 void MainWindow::layOut()
 {
-    QFont::insertSubstitutions(kFace, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-
     Caption = "必殺！！ＤＯＳ／Ｖ投げっっ！！！\u3000\u3000\u3000\u3000\u3000\u3000ぐはぁっ";
     ForeColor = colours::kBlack;
     BackColor = colours::kWindowLight;

@@ -21,6 +21,10 @@ class MainWindow : public forms::Form {
 public:
     MainWindow(forms::Runtime& runtime, sound::MediaCommands& media);
 
+    // The layout's face at the window's size, which its elements without a
+    // font of their own use.
+    static QFont windowFont();
+
     forms::IntervalTimer namePoll{"namePoll"};
     forms::TextBox slipNumber{*this, "slipNumber"};
     forms::TextBox nameBox{*this, "nameBox"};

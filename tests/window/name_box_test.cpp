@@ -1,3 +1,5 @@
+#include "forms/screen.h"
+#include "tests/support/event_log.h"
 #include "tests/support/main_window_test.h"
 
 #include <QCoreApplication>
@@ -31,6 +33,28 @@ TEST_F(NameBox, ButtonWaitsForTextThenStaysEnabled)
     typeName("");
     window->namePoll.Timer();
     EXPECT_TRUE(window->drawButton.Enabled);
+}
+
+// The tick runs a hundred times a second for the whole run: once it has
+// enabled the button, it must neither mark nor paint anything. (The window's
+// own surface is not watched: the name box's caret repaints it as it blinks.)
+TEST_F(NameBox, TicksThatChangeNothingPresentNothing)
+{
+    window->show();
+    typeName("a");
+    window->namePoll.Timer();
+    QCoreApplication::processEvents();
+    const EventLog paints[]
+        = {{window->resultPane.surface(), QEvent::Paint}, {window->drawButton.widget(), QEvent::Paint}};
+    const std::uint64_t frames = forms::framesPresented();
+
+    for (int tick = 0; tick < 3; ++tick)
+        window->namePoll.Timer();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(forms::framesPresented(), frames);
+    for (const EventLog& log : paints)
+        EXPECT_EQ(log.count(), 0);
 }
 
 TEST_F(NameBox, TextInCompositionIsNotTextYet)
