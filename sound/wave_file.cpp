@@ -32,6 +32,31 @@ private:
 
 Pcm adopt(std::uint8_t* bytes, std::uint32_t size) { return Pcm{std::unique_ptr<std::uint8_t, Pcm::Free>(bytes), size}; }
 
+std::uint32_t littleEndian32(const std::uint8_t* p)
+{
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+
+// Whether every chunk after the RIFF WAVE header lies within the bytes. SDL
+// allocates a chunk's declared size before it reads it, so a file of a few
+// bytes whose data chunk claims a gigabyte would take a gigabyte.
+bool chunksFit(std::span<const std::uint8_t> bytes)
+{
+    constexpr std::size_t kHeader = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    std::size_t at = kHeader;
+    while (at + kChunkHeader <= bytes.size()) {
+        const std::uint64_t size = littleEndian32(bytes.data() + at + 4);
+        const std::size_t body = at + kChunkHeader;
+        if (size > bytes.size() - body) {
+            return false;
+        }
+        // Chunks start on even offsets.
+        at = body + static_cast<std::size_t>(size + (size & 1));
+    }
+    return true;
+}
+
 }  // namespace
 
 void Pcm::Free::operator()(std::uint8_t* bytes) const { SDL_free(bytes); }
@@ -69,7 +94,7 @@ std::optional<std::vector<std::uint8_t>> readSoundFile(const std::string& path)
 
 std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() > kLargestWaveFile) {
+    if (bytes.size() > kLargestWaveFile || !chunksFit(bytes)) {
         return std::nullopt;
     }
     SDL_AudioSpec spec = {};
@@ -95,6 +120,7 @@ std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
         return std::nullopt;
     }
     if (built == 0) {
+        decoded.size -= decoded.size % kOutputFrameBytes;
         return decoded;
     }
     cvt.len = static_cast<int>(size - size % frameBytes);

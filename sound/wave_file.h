@@ -36,9 +36,10 @@ struct Pcm {
 std::optional<std::vector<std::uint8_t>> readSoundFile(const std::string& path);
 
 // The RIFF WAVE sound in `bytes`, converted to the output's format; nothing
-// for any other data, for a wave SDL cannot decode, and for a sound longer
-// than kLongestSoundSeconds or shorter than one output frame (whatever its rate, so that a few bytes cannot
-// claim hours at one frame a second).
+// for any other data, for a wave SDL cannot decode, for one with a chunk that
+// claims more bytes than there are, and for a sound longer than
+// kLongestSoundSeconds (whatever its rate, so that a few bytes cannot claim
+// hours at one frame a second) or shorter than one output frame.
 std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes);
 
 // readSoundFile, then decodeWave.

@@ -57,6 +57,16 @@ std::ostream& operator<<(std::ostream& out, const Decoding& d) { return out << d
 
 std::string frames(int count, int frameBytes, char value = '\x11') { return std::string(static_cast<std::size_t>(count * frameBytes), value); }
 
+// A wave whose chunk `id` claims `size` bytes, whatever follows it.
+std::string claiming(std::string wave, const std::string& id, std::uint32_t size)
+{
+    const std::size_t at = wave.find(id, 12);
+    for (int i = 0; i < 4; ++i) {
+        wave[at + 4 + static_cast<std::size_t>(i)] = static_cast<char>(size >> (8 * i));
+    }
+    return wave;
+}
+
 class DecodeWave : public testing::TestWithParam<Decoding> {};
 
 TEST_P(DecodeWave, TakesSoundsUpToTheLongestInTheOutputFormat)
@@ -84,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         Decoding{"70 frames at 2 Hz", waveBytes({2, 1, 16}, frames(70, 2)), -1},
         Decoding{"a quarter second at 8 kHz, 8-bit", waveBytes({8000, 1, 8}, frames(2000, 1, '\x90')), 0.25},
         Decoding{"no frames", waveBytes({}, ""), -1},
+        // Found by the fuzzer: SDL allocates what a chunk claims before it
+        // reads it, so 105 bytes took a gigabyte.
+        Decoding{"a data chunk claiming a gigabyte", claiming(waveBytes({8000, 1, 8}, frames(40, 1)), "data", 0x41570000), -1},
+        Decoding{"a format chunk claiming a gigabyte", claiming(waveBytes({8000, 1, 8}, frames(40, 1)), "fmt ", 0x41570000), -1},
+        Decoding{"a data chunk claiming one byte too many", claiming(waveBytes({8000, 1, 8}, frames(40, 1)), "data", 41), -1},
         Decoding{"no wave", std::string(4096, 'x'), -1},
         Decoding{"nothing", "", -1}),
     [](const auto& info) {
