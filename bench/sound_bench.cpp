@@ -32,9 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -133,21 +131,6 @@ private:
     Mix_Chunk* chunk_ = nullptr;
 };
 
-// How many of this process's threads are SDL's audio threads.
-int audioThreads()
-{
-    int count = 0;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (const dirent* task = readdir(tasks)) {
-            std::ifstream comm(std::string("/proc/self/task/") + task->d_name + "/comm");
-            std::string name;
-            count += std::getline(comm, name) && name.starts_with("SDLAudio");
-        }
-        closedir(tasks);
-    }
-    return count;
-}
-
 struct Usage {
     double cpuMs;
     long switches;
@@ -169,10 +152,11 @@ Usage rest(std::chrono::seconds length)
     return {after.cpuMs - before.cpuMs, after.switches - before.switches};
 }
 
-bool waitForAudioThreads(int wanted, std::chrono::seconds limit)
+// Waits until the mixer has closed the output (SDL_mixer counts its opens).
+bool waitForTheOutputToClose(std::chrono::seconds limit)
 {
     const auto deadline = Clock::now() + limit;
-    while (audioThreads() != wanted) {
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
         if (Clock::now() > deadline) {
             return false;
         }
@@ -197,7 +181,7 @@ void restCosts(const std::filesystem::path& directory, std::chrono::seconds leng
     const auto media = sound::openMixer();
     expect(media->send(sound::command("play", s1)), sound::kOk, "play");
     std::this_thread::sleep_for(soundEnds);
-    if (!waitForAudioThreads(0, std::chrono::seconds(10))) {
+    if (!waitForTheOutputToClose(std::chrono::seconds(10))) {
         std::fprintf(stderr, "sound_bench: the output did not close at rest\n");
         std::exit(1);
     }
@@ -280,7 +264,7 @@ void latencies(const std::filesystem::path& directory, int runs)
             }));
         }
         send(sound::command("close", s1));
-        if (!waitForAudioThreads(0, std::chrono::seconds(10))) {
+        if (!waitForTheOutputToClose(std::chrono::seconds(10))) {
             std::fprintf(stderr, "sound_bench: the output did not close at rest\n");
             std::exit(1);
         }

@@ -103,37 +103,66 @@ private:
     std::thread drainer_;
 };
 
-TEST(StalledOutput, ShutdownReturnsWithinASecondAndTheCloseEndsOnceTheOutputFlows)
-{
+class StalledOutput : public testing::Test {
+protected:
+    // Read again, the output lets SDL's thread end: the close that was left
+    // waiting completes and frees the output for a new mixer.
+    void TearDown() override
+    {
+        fifo.drain();
+        ScopedEnv dummy("SDL_AUDIODRIVER", "dummy");
+        const auto deadline = Clock::now() + 10s;
+        std::int32_t result = sound::kNoAudioOutput;
+        while (result != sound::kOk && Clock::now() < deadline) {
+            result = sound::openMixer()->send(sound::command("play", sound));
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_EQ(result, sound::kOk) << "the stalled close never ended";
+        EXPECT_EQ(sound_test::sdlAudioThreads(), 0);
+    }
+
+    std::int32_t play(sound::MediaCommands& media, const std::string& path)
+    {
+        return media.send(sound::command("play", path));
+    }
+
     sound_test::TempDir dir;
     const std::string sound = wave(dir / "S1.wav", 3);
-    UnreadFifo fifo(dir / "output.raw");
-    {
-        ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-        ScopedEnv file("SDL_DISKAUDIOFILE", fifo.path());
-        const auto media = sound::openMixer();
-        ASSERT_EQ(media->send(sound::command("play", sound)), sound::kOk);
-        ASSERT_TRUE(fifo.fillsAndStays(5s)) << "the output did not stall";
+    UnreadFifo fifo{dir / "output.raw"};
+    ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+    ScopedEnv file{"SDL_DISKAUDIOFILE", fifo.path()};
+};
 
-        const auto start = Clock::now();
-        media->shutdown();
-        EXPECT_LT(Clock::now() - start, 1s) << "shutdown waited on the stalled output";
-        EXPECT_EQ(media->send(sound::command("play", sound)), sound::kNoAudioOutput);
-        EXPECT_EQ(media->send(sound::command("close", sound)), sound::kNoAudioOutput);
-    }
+TEST_F(StalledOutput, ShutdownReturnsWithinASecondAndLaterCommandsFail)
+{
+    const auto media = sound::openMixer();
+    ASSERT_EQ(play(*media, sound), sound::kOk);
+    ASSERT_TRUE(fifo.fillsAndStays(5s)) << "the output did not stall";
 
-    // Read again, the output lets SDL's thread end; the close that shutdown
-    // left running completes and frees the output for a new mixer.
-    fifo.drain();
-    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    const auto deadline = Clock::now() + 10s;
-    std::int32_t result = sound::kNoAudioOutput;
-    while (result != sound::kOk && Clock::now() < deadline) {
-        result = sound::openMixer()->send(sound::command("play", sound));
-        std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_EQ(result, sound::kOk) << "the stalled close never ended";
-    EXPECT_EQ(sound_test::sdlAudioThreads(), 0);
+    const auto start = Clock::now();
+    media->shutdown();
+    EXPECT_LT(Clock::now() - start, 1s) << "shutdown waited on the stalled output";
+    EXPECT_EQ(play(*media, sound), sound::kNoAudioOutput);
+    EXPECT_EQ(media->send(sound::command("close", sound)), sound::kNoAudioOutput);
+}
+
+// The output stalls once its sound has ended, and the mixer's close of the
+// idle output hangs: the next press's "play" gives up on it at once, and so
+// does every later one.
+TEST_F(StalledOutput, APlayDoesNotWaitForAnOutputThatHangsInClosing)
+{
+    const std::string blip = wave(dir / "blip.wav", 0.01);
+    const auto media = sound::openMixer(20ms);
+    ASSERT_EQ(play(*media, blip), sound::kOk);
+    ASSERT_TRUE(fifo.fillsAndStays(5s)) << "the output did not stall";
+
+    auto start = Clock::now();
+    EXPECT_EQ(play(*media, blip), sound::kNoAudioOutput);
+    EXPECT_LT(Clock::now() - start, 1s) << "the play waited on the stalled output";
+    start = Clock::now();
+    EXPECT_EQ(play(*media, sound), sound::kNoAudioOutput);
+    media->shutdown();
+    EXPECT_LT(Clock::now() - start, 1s) << "shutdown waited on the stalled output";
 }
 
 }  // namespace
