@@ -1,26 +1,48 @@
-// Times the sound commands of a press: "close" then "play" of the shipped
-// sounds on SDL's dummy driver, which takes the output without a device.
-//   first press   the device is not open: close fails, play decodes the file;
-//   later press   the device is open and playing: close releases it, play
-//                 decodes the file again;
-//   play alone    play on an open device, which restarts the decoded sound.
-// Usage: sound_bench [directory holding S1.wav and S2.wav]; by default the
-// directory of this program.
+// The sound layer's costs, on SDL's dummy driver (no device, no display).
+//
+// 1. The sound commands of a press: "close" then "play" of the shipped sounds.
+//      first press   the device is not open: close fails, play decodes the file;
+//      later press   the device is open and playing: close releases it, play
+//                    decodes the file again;
+//      play alone    play on an open device, which restarts the decoded sound.
+// 2. The process's CPU time and context switches (each one a thread going to
+//    sleep or being woken) over a rest after a sound, with the output left
+//    open as the mixer used to leave it (1024-frame buffers, opened at
+//    start-up), and with the mixer as it is, whose output closes once nothing
+//    plays.
+// 3. The time from sending "play" to the first non-silent buffer leaving the
+//    mixer for the driver, for the first play of a run, plays while the output
+//    is open and plays after it has closed; against one display frame. It is
+//    taken at SDL_mixer's post-mix hook, which sees every buffer the moment it
+//    is mixed. (SDL's disk driver would show it later than it is: its writes
+//    pass through a 4 KiB stdio buffer, which holds a 2 KiB buffer back for one
+//    or two more.)
+//
+// Usage: sound_bench [DIRECTORY [REST_SECONDS [RUNS]]]; by default the
+// directory of this program (which holds S1.wav and S2.wav), 10 s and 10.
 
 #include "sound/media_commands.h"
+#include "sound/mixer_media.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int kRepeats = 50;
+constexpr double kDisplayFrameMs = 1000.0 / 60;
 
 using Clock = std::chrono::steady_clock;
 
@@ -28,6 +50,14 @@ struct Figures {
     double median;
     double max;
 };
+
+Figures summary(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.back()};
+}
+
+double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 Figures time(const std::function<void()>& before, const std::function<void()>& timed)
 {
@@ -38,8 +68,7 @@ Figures time(const std::function<void()>& before, const std::function<void()>& t
         timed();
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
-    std::sort(micros.begin(), micros.end());
-    return {micros[micros.size() / 2], micros.back()};
+    return summary(std::move(micros));
 }
 
 void expect(std::int32_t result, std::int32_t wanted, const std::string& command)
@@ -50,15 +79,9 @@ void expect(std::int32_t result, std::int32_t wanted, const std::string& command
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void commandTimes(const std::filesystem::path& directory)
 {
-    const std::filesystem::path directory =
-        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::canonical("/proc/self/exe").parent_path();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto media = sound::openMixer();
-
     std::printf("%-8s %-12s %12s %12s   (microseconds over %d repeats)\n", "sound", "case", "median", "max", kRepeats);
     for (const char* name : {"S1.wav", "S2.wav"}) {
         const std::string path = (directory / name).string();
@@ -78,5 +101,202 @@ int main(int argc, char** argv)
         std::printf("%-8s %-12s %12.1f %12.1f\n", name, "later press", later.median, later.max);
         std::printf("%-8s %-12s %12.1f %12.1f\n", name, "play alone", again.median, again.max);
     }
+}
+
+// The output as the mixer used to keep it: opened before anything plays and
+// left open, with 1024-frame buffers.
+class LeftOpen {
+public:
+    explicit LeftOpen(const std::string& path)
+    {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(sound::kOutputRate, AUDIO_S16SYS, 2, 1024) != 0
+            || (chunk_ = Mix_LoadWAV(path.c_str())) == nullptr) {
+            std::fprintf(stderr, "sound_bench: cannot open the output: %s\n", SDL_GetError());
+            std::exit(1);
+        }
+    }
+    ~LeftOpen()
+    {
+        Mix_HaltChannel(-1);
+        Mix_FreeChunk(chunk_);
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+    LeftOpen(const LeftOpen&) = delete;
+    LeftOpen& operator=(const LeftOpen&) = delete;
+    void play() { Mix_PlayChannel(0, chunk_, 0); }
+
+private:
+    Mix_Chunk* chunk_ = nullptr;
+};
+
+struct Usage {
+    double cpuMs;
+    long switches;
+};
+
+Usage usage()
+{
+    rusage u = {};
+    getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {ms(u.ru_utime) + ms(u.ru_stime), u.ru_nvcsw + u.ru_nivcsw};
+}
+
+Usage rest(std::chrono::seconds length)
+{
+    const Usage before = usage();
+    std::this_thread::sleep_for(length);
+    const Usage after = usage();
+    return {after.cpuMs - before.cpuMs, after.switches - before.switches};
+}
+
+// Waits until the mixer has closed the output (SDL_mixer counts its opens).
+bool waitForTheOutputToClose(std::chrono::seconds limit)
+{
+    const auto deadline = Clock::now() + limit;
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+void restCosts(const std::filesystem::path& directory, std::chrono::seconds length)
+{
+    const std::string s1 = (directory / "S1.wav").string();
+    const auto soundEnds = std::chrono::seconds(2);
+
+    Usage leftOpen;
+    {
+        LeftOpen output(s1);
+        output.play();
+        std::this_thread::sleep_for(soundEnds);
+        leftOpen = rest(length);
+    }
+
+    const auto media = sound::openMixer();
+    expect(media->send(sound::command("play", s1)), sound::kOk, "play");
+    std::this_thread::sleep_for(soundEnds);
+    if (!waitForTheOutputToClose(std::chrono::seconds(10))) {
+        std::fprintf(stderr, "sound_bench: the output did not close at rest\n");
+        std::exit(1);
+    }
+    const Usage asleep = rest(length);
+
+    const auto count = static_cast<long>(length.count());
+    std::printf("\nAt rest for %ld s after a sound       CPU time   context switches\n", count);
+    std::printf("  output left open (1024 frames)  %8.1f ms %10ld\n", leftOpen.cpuMs, leftOpen.switches);
+    std::printf("  output closed once idle         %8.1f ms %10ld\n", asleep.cpuMs, asleep.switches);
+    std::printf("rest ratio closed/left open: CPU %.3fx, context switches %.3fx\n", asleep.cpuMs / leftOpen.cpuMs,
+                static_cast<double>(asleep.switches) / static_cast<double>(leftOpen.switches));
+}
+
+// When a buffer with sound in it was mixed, once armed.
+std::atomic<bool> g_armed{false};
+std::atomic<Clock::rep> g_heard{0};
+
+void SDLCALL watchMix(void*, Uint8* stream, int length)
+{
+    if (g_armed && std::any_of(stream, stream + length, [](Uint8 b) { return b != 0; })) {
+        g_heard = Clock::now().time_since_epoch().count();
+        g_armed = false;
+    }
+}
+
+double untilHeard(const std::function<void()>& play)
+{
+    g_armed = true;
+    const auto start = Clock::now();
+    play();
+    const auto deadline = start + std::chrono::seconds(2);
+    while (g_armed && Clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    if (g_armed) {
+        std::fprintf(stderr, "sound_bench: a sound never reached the output\n");
+        std::exit(1);
+    }
+    return millis(Clock::duration(g_heard.load()) - start.time_since_epoch());
+}
+
+void printLatency(const char* what, const std::vector<double>& ms)
+{
+    const Figures f = summary(ms);
+    const auto within = std::count_if(ms.begin(), ms.end(), [](double m) { return m <= kDisplayFrameMs; });
+    std::printf("  %-34s %8.2f %8.2f   %3td of %zu\n", what, f.median, f.max, within, ms.size());
+}
+
+void latencies(const std::filesystem::path& directory, int runs)
+{
+    const std::string s1 = (directory / "S1.wav").string();
+    const std::string s2 = (directory / "S2.wav").string();
+    // The hook stays set while the mixer opens and closes the output.
+    Mix_SetPostMix(watchMix, nullptr);
+
+    // Plays land at different points of the output's buffer period.
+    const auto pause = [](int i) { std::this_thread::sleep_for(std::chrono::microseconds(40'000 + 2'900 * (i % 8))); };
+    std::vector<double> leftOpenPlays;
+    {
+        LeftOpen output(s1);
+        for (int i = 0; i < runs * 4; ++i) {
+            leftOpenPlays.push_back(untilHeard([&] { output.play(); }));
+            pause(i);
+        }
+    }
+
+    std::vector<double> first, whileOpen, afterSleep;
+    for (int run = 0; run < runs; ++run) {
+        const auto media = sound::openMixer(std::chrono::milliseconds(100));
+        const auto send = [&](const std::string& command) { expect(media->send(command), sound::kOk, command); };
+        // As the window does at start-up, before its first frame.
+        media->send(sound::command("close", s1));
+        media->send(sound::command("close", s2));
+        first.push_back(untilHeard([&] { send(sound::command("play", s1)); }));
+        for (int i = 0; i < 4; ++i) {
+            pause(run + i);
+            whileOpen.push_back(untilHeard([&] {
+                send(sound::command("close", s1));
+                send(sound::command("play", s1));
+            }));
+        }
+        send(sound::command("close", s1));
+        if (!waitForTheOutputToClose(std::chrono::seconds(10))) {
+            std::fprintf(stderr, "sound_bench: the output did not close at rest\n");
+            std::exit(1);
+        }
+        afterSleep.push_back(untilHeard([&] { send(sound::command("play", s1)); }));
+        media->shutdown();
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+
+    std::printf("\nFrom \"play\" to its first buffer leaving the mixer   median      max   within %.1f ms\n",
+                kDisplayFrameMs);
+    printLatency("output left open (1024 frames)", leftOpenPlays);
+    printLatency("first play of a run", first);
+    printLatency("play while the output is open", whileOpen);
+    printLatency("play after the output closed", afterSleep);
+    std::vector<double> all = first;
+    all.insert(all.end(), whileOpen.begin(), whileOpen.end());
+    all.insert(all.end(), afterSleep.begin(), afterSleep.end());
+    std::printf("slowest play to the output: %.2f ms of a %.1f ms display frame\n", summary(all).max, kDisplayFrameMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path directory =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::chrono::seconds restLength(argc > 2 ? std::atoi(argv[2]) : 10);
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    commandTimes(directory);
+    restCosts(directory, restLength);
+    latencies(directory, runs);
     return 0;
 }

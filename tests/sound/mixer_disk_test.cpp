@@ -27,11 +27,6 @@ constexpr int kRate = sound::kOutputRate;
 
 class DiskMixer : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(media->send(R"(close "nothing")"), sound::kDeviceNotOpen) << "the disk output did not open";
-    }
-
     std::string wave(const std::string& name, const Samples& samples, sound_test::WaveFormat format = {})
     {
         const std::string path = dir / name;
@@ -287,6 +282,60 @@ TEST_F(DiskMixer, ClosingOneDeviceLeavesTheOtherPlaying)
     const std::size_t checked = *startC + third.size() + 2048 * kStereo;
     ASSERT_LT(checked, endB);
     expectOnly(rest, third, *startC, *startA + heardA, checked);
+}
+
+// The window closes a device before every play, so each press reads the file
+// anew: a sound replaced while the program runs plays as it is now, whether
+// the new file was renamed over the old or the old was written over.
+TEST_F(DiskMixer, AReopenedDevicePlaysWhatItsFileHoldsNow)
+{
+    const Samples first = seconds(3, {440.3, 660.7});
+    const Samples renamed = seconds(3, {523.9, 784.1});
+    const Samples rewritten = seconds(0.5, {301.7, 997.3});
+    const std::string path = wave("S1.wav", first);
+
+    EXPECT_EQ(play(path), sound::kOk);
+    runFor(4096);
+    EXPECT_EQ(close(path), sound::kOk);
+    std::filesystem::rename(wave("S1.wav.new", renamed), path);
+    EXPECT_EQ(play(path), sound::kOk);
+    runFor(4096);
+    EXPECT_EQ(close(path), sound::kOk);
+    wave("S1.wav", rewritten);
+    EXPECT_EQ(play(path), sound::kOk);
+    runFor(rewritten.size() / kStereo + 8192);
+    const Mix out = mixOf(finish());
+
+    const auto startFirst = findStart(out, first, 0);
+    ASSERT_TRUE(startFirst);
+    const auto startRenamed = findStart(out, renamed, *startFirst + matching(out, *startFirst, first));
+    ASSERT_TRUE(startRenamed) << "the renamed file did not play";
+    const auto startRewritten = findStart(out, rewritten, *startRenamed + matching(out, *startRenamed, renamed));
+    ASSERT_TRUE(startRewritten) << "the rewritten file did not play";
+    EXPECT_EQ(matching(out, *startRewritten, rewritten), rewritten.size());
+    EXPECT_EQ(firstSound(out, *startRewritten + rewritten.size(), out.size()), out.size());
+}
+
+// The output closes when nothing plays and opens again at the next "play" (SDL
+// then writes a new output file): the sound is whole from its first sample.
+TEST_F(DiskMixer, PlaysWholeAfterTheOutputClosedAtRest)
+{
+    media.reset();
+    media = sound::openMixer(std::chrono::milliseconds(20));
+    const Samples sound = seconds(0.2, {440.3, 660.7});
+    const std::string path = wave("a.wav", sound);
+
+    EXPECT_EQ(play(path), sound::kOk);
+    ASSERT_TRUE(sound_test::sdlAudioThreadsBecome(1));
+    ASSERT_TRUE(sound_test::sdlAudioThreadsBecome(0)) << "the output stayed open at rest";
+    EXPECT_EQ(play(path), sound::kOk);
+    runFor(sound.size() / kStereo + 4096);
+    const Mix out = mixOf(finish());
+
+    const auto start = findStart(out, sound, 0);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(firstSound(out, 0, *start), *start);
+    EXPECT_EQ(matching(out, *start, sound), sound.size());
 }
 
 struct BrokenFile {

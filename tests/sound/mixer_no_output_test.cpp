@@ -10,24 +10,32 @@ namespace {
 
 using sound_test::ScopedEnv;
 
+// Commands before the first "play" do not try the output; from the "play" that
+// finds no output on, every command fails.
+void expectEveryCommandFails(sound::MediaCommands& media, const std::string& s1)
+{
+    EXPECT_EQ(media.send(sound::command("close", s1)), sound::kDeviceNotOpen);
+    for (const std::string& command : {sound::command("play", s1), sound::command("play", s1),
+                                       sound::command("close", s1), std::string("stop"), std::string("play")}) {
+        EXPECT_EQ(media.send(command), sound::kNoAudioOutput) << command;
+    }
+}
+
 TEST(NoAudioOutput, EveryCommandFailsAndOneLineSaysSo)
 {
     sound_test::TempDir dir;
     const std::string s1 = dir / "S1.wav";
     sound_test::writeFile(s1, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(2205, {440, 660}, 6000))));
-    const std::string commands[] = {
-        sound::command("close", s1), sound::command("play", s1), sound::command("play", s1),
-        sound::command("close", s1), sound::command("close", s1), "stop", "play",
-    };
+    // All zeros, in case a sound card is there after all.
+    const std::string silence = dir / "silence.wav";
+    sound_test::writeFile(silence, sound_test::waveBytes({}, std::string(8820, '\0')));
 
     sound_test::StderrCapture stderrCapture;
     {
         // SDL knows no such driver, so its audio does not even initialise.
         ScopedEnv driver("SDL_AUDIODRIVER", "nonexistent");
         auto media = sound::openMixer();
-        for (const std::string& command : commands) {
-            EXPECT_EQ(media->send(command), sound::kNoAudioOutput) << command;
-        }
+        expectEveryCommandFails(*media, s1);
         media->shutdown();
         media->shutdown();
     }
@@ -36,16 +44,15 @@ TEST(NoAudioOutput, EveryCommandFailsAndOneLineSaysSo)
         ScopedEnv driver("SDL_AUDIODRIVER", "disk");
         ScopedEnv file("SDL_DISKAUDIOFILE", dir / "no-such-folder/output.raw");
         auto media = sound::openMixer();
-        for (const std::string& command : commands) {
-            EXPECT_EQ(media->send(command), sound::kNoAudioOutput) << command;
-        }
+        expectEveryCommandFails(*media, s1);
     }
     {
         // The system's own sound library, which on a machine without a sound
-        // card fails loudly on its own account. Nothing is played in case a
-        // card is there.
+        // card fails loudly on its own account.
         ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
-        sound::openMixer()->shutdown();
+        const auto media = sound::openMixer();
+        media->send(sound::command("play", silence));
+        media->shutdown();
     }
     EXPECT_EQ(stderrCapture.text(), "omikuji: no sound device; playing silently\n");
 }

@@ -2,12 +2,21 @@
 // without playing it anywhere.
 
 #include "sound/mixer_media.h"
+#include "sound/wave_file.h"
 #include "tests/sound/wave_files.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +123,8 @@ TEST_F(DummyMixer, ShutdownEndsEveryCommandAndCanBeRepeated)
     const std::string s1 = wave(dir / "S1.wav");
     ASSERT_EQ(play(s1), sound::kOk);
     media->shutdown();
+    EXPECT_EQ(sound_test::sdlAudioThreads(), 0) << "the output was left open";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio was left running";
     EXPECT_EQ(close(s1), sound::kNoAudioOutput);
     EXPECT_EQ(play(s1), sound::kNoAudioOutput);
     EXPECT_EQ(media->send("nonsense"), sound::kNoAudioOutput);
@@ -139,14 +150,126 @@ TEST_F(DummyMixer, SecondMixerWhileTheFirstLivesHasNoOutput)
     EXPECT_EQ(play(s1), sound::kOk);
 }
 
-// Ending the program on SIGINT or SIGTERM stays the program's business.
+// Ending the program on SIGINT or SIGTERM stays the program's business, also
+// once SDL's audio is running.
 TEST_F(DummyMixer, LeavesTheTerminationSignalsAlone)
 {
+    ASSERT_EQ(play(wave(dir / "S1.wav")), sound::kOk);
     for (int signal : {SIGINT, SIGTERM}) {
         struct sigaction action = {};
         ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
         EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
     }
+}
+
+// Puts something other than a sound file at `path`.
+using Maker = std::function<void(const std::string& path)>;
+
+struct NotASoundFile {
+    const char* what;
+    Maker make;
+};
+
+void makeFifo(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+
+void makeSparseFile(const std::string& path, off_t size)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(ftruncate(fd, size), 0);
+    ::close(fd);
+}
+
+void makeSocket(const std::string& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);  // the socket file stays
+}
+
+const NotASoundFile kNotSoundFiles[] = {
+    // Opening a FIFO for reading waits for a writer, and there is none.
+    {"a FIFO", makeFifo},
+    // A read that never ends.
+    {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
+    // Reads for seconds and takes half a gigabyte.
+    {"a 500 MB file", [](const std::string& p) { makeSparseFile(p, off_t{500} << 20); }},
+    {"one byte over the size limit",
+     [](const std::string& p) { makeSparseFile(p, static_cast<off_t>(sound::kLargestWaveFile) + 1); }},
+    {"a socket", makeSocket},
+    {"a link to itself", [](const std::string& p) { std::filesystem::create_symlink(p, p); }},
+    {"a dangling link", [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }},
+};
+
+// Whatever stands at the path, a press's "play" answers at once and quietly,
+// and the next good sound plays.
+TEST_F(DummyMixer, PlayRefusesAtOnceWhatIsNoRegularFileOfSaneSize)
+{
+    const std::string good = wave(dir / "good.wav");
+    ASSERT_EQ(play(good), sound::kOk);
+    sound_test::StderrCapture stderrCapture;
+    for (std::size_t i = 0; i < std::size(kNotSoundFiles); ++i) {
+        const NotASoundFile& c = kNotSoundFiles[i];
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directory(dir / std::to_string(i));
+        const std::string path = dir / (std::to_string(i) + "/S1.wav");
+        c.make(path);
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(play(path), sound::kCannotOpenFile);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "the play waited on the file";
+        EXPECT_EQ(close(path), sound::kDeviceNotOpen) << "a failed play left a device open";
+        EXPECT_EQ(close(good), sound::kOk);
+        EXPECT_EQ(play(good), sound::kOk);
+    }
+    EXPECT_EQ(stderrCapture.text(), "");
+}
+
+// A closed device reopens from what its path holds by then: a sound that
+// was replaced plays as it is now, and one that became unusable fails quietly
+// until a good file is back.
+TEST_F(DummyMixer, ReopensFromWhatThePathHoldsNow)
+{
+    const std::string path = wave(dir / "S1.wav");
+    const std::string spare = dir / "spare";
+    const auto swapIn = [&](const Maker& make) {
+        make(spare);
+        std::filesystem::remove_all(path);
+        std::filesystem::rename(spare, path);
+    };
+    const struct {
+        const char* what;
+        Maker make;
+        std::int32_t result;
+    } replacements[] = {
+        {"another wave", [&](const std::string& p) { wave(p); }, sound::kOk},
+        {"text", [](const std::string& p) { sound_test::writeFile(p, "not a sound\n"); }, sound::kCannotOpenFile},
+        {"a FIFO", makeFifo, sound::kCannotOpenFile},
+        {"a wave of 31 s",
+         [](const std::string& p) { sound_test::writeFile(p, sound_test::waveBytes({22050, 1, 16}, std::string(22050 * 2 * 31, '\1'))); },
+         sound::kCannotOpenFile},
+        {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }, sound::kCannotOpenFile},
+        {"a wave again", [&](const std::string& p) { wave(p); }, sound::kOk},
+    };
+
+    sound_test::StderrCapture stderrCapture;
+    ASSERT_EQ(play(path), sound::kOk);
+    ASSERT_EQ(close(path), sound::kOk);
+    for (const auto& r : replacements) {
+        SCOPED_TRACE(r.what);
+        swapIn(r.make);
+        EXPECT_EQ(play(path), r.result);
+        EXPECT_EQ(close(path), r.result == sound::kOk ? sound::kOk : sound::kDeviceNotOpen);
+    }
+    std::filesystem::remove_all(path);
+    EXPECT_EQ(play(path), sound::kCannotOpenFile) << "the file is gone";
+    EXPECT_EQ(stderrCapture.text(), "");
 }
 
 struct ShippedSound {

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 namespace sound_test {
@@ -77,6 +79,34 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes)
     if (!file) {
         throw std::runtime_error("cannot write " + path.string());
     }
+}
+
+int sdlAudioThreads()
+{
+    int count = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == nullptr) {
+        throw std::runtime_error("cannot list this process's threads");
+    }
+    while (const dirent* task = readdir(tasks)) {
+        std::ifstream comm(std::string("/proc/self/task/") + task->d_name + "/comm");
+        std::string name;
+        count += std::getline(comm, name) && name.starts_with("SDLAudio");
+    }
+    closedir(tasks);
+    return count;
+}
+
+bool sdlAudioThreadsBecome(int count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (sdlAudioThreads() != count) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 TempDir::TempDir()

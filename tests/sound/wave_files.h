@@ -1,7 +1,8 @@
 #pragma once
 
 // Small helpers for the sound tests: wave files with known contents, the raw
-// output of SDL's disk driver, and scoped environment and stderr redirection.
+// output of SDL's disk driver, scoped environment and stderr redirection, and
+// a look at SDL's audio threads.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +27,13 @@ std::vector<std::int16_t> tone(int frames, std::vector<double> frequencies, doub
 std::string waveBytes(const WaveFormat& format, const std::string& data);
 std::string pcm16(const std::vector<std::int16_t>& samples);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+// How many of this process's threads are SDL's audio threads (one for each
+// open output, waking for every buffer it plays).
+int sdlAudioThreads();
+// Whether they come to `count` within 5 s. (A new thread takes its name a
+// moment after it starts.)
+bool sdlAudioThreadsBecome(int count);
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it at the end of the scope.
