@@ -39,7 +39,11 @@ void Runtime::end()
 
 void Runtime::exitProcess()
 {
-    std::fflush(nullptr);
+    // Only the program's own streams: flushing every stream would wait on one
+    // that another thread is stuck writing, such as an audio output that has
+    // stalled.
+    std::fflush(stdout);
+    std::fflush(stderr);
     // Skips static destructors: the window and the toolkit are still on the
     // stack below the handler that ends the program.
     std::_Exit(EXIT_SUCCESS);
