@@ -81,7 +81,7 @@ void expect(std::int32_t result, std::int32_t wanted, const std::string& command
 
 void commandTimes(const std::filesystem::path& directory)
 {
-    const auto media = sound::openMixer();
+    const auto media = sound::openMixerOutput();
     std::printf("%-8s %-12s %12s %12s   (microseconds over %d repeats)\n", "sound", "case", "median", "max", kRepeats);
     for (const char* name : {"S1.wav", "S2.wav"}) {
         const std::string path = (directory / name).string();
@@ -178,7 +178,7 @@ void restCosts(const std::filesystem::path& directory, std::chrono::seconds leng
         leftOpen = rest(length);
     }
 
-    const auto media = sound::openMixer();
+    const auto media = sound::openMixerOutput();
     expect(media->send(sound::command("play", s1)), sound::kOk, "play");
     std::this_thread::sleep_for(soundEnds);
     if (!waitForTheOutputToClose(std::chrono::seconds(10))) {
@@ -250,7 +250,7 @@ void latencies(const std::filesystem::path& directory, int runs)
 
     std::vector<double> first, whileOpen, afterSleep;
     for (int run = 0; run < runs; ++run) {
-        const auto media = sound::openMixer(std::chrono::milliseconds(100));
+        const auto media = sound::openMixerOutput(std::chrono::milliseconds(100));
         const auto send = [&](const std::string& command) { expect(media->send(command), sound::kOk, command); };
         // As the window does at start-up, before its first frame.
         media->send(sound::command("close", s1));

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <system_error>
 
 namespace forms {
 
@@ -54,15 +53,6 @@ std::string Runtime::appPath() const { return programDirectory(); }
 std::string Runtime::besideProgram(std::string_view file) const
 {
     return (std::filesystem::path(appPath()) / file).string();
-}
-
-std::string programDirectory()
-{
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-    if (error)
-        return std::filesystem::current_path(error).string();
-    return exe.parent_path().string();
 }
 
 }  // namespace forms

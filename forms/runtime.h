@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/program_directory.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -52,8 +54,6 @@ private:
     std::mt19937_64 generator_;
 };
 
-// The directory of the running executable, symlinks resolved; the working
-// directory if the executable cannot be found.
-std::string programDirectory();
+using base::programDirectory;
 
 }  // namespace forms

@@ -26,6 +26,9 @@ class MediaCommands {
 public:
     virtual ~MediaCommands() = default;
     virtual std::int32_t send(std::string_view command) = 0;
+    // A hint that a "play" will come soon: an output that is slow to get
+    // ready may start on it now, without waiting for it to be done.
+    virtual void prepare() {}
     // Stops every sound and releases the audio output; later commands fail.
     virtual void shutdown() {}
 };
@@ -35,8 +38,10 @@ public:
 // holds. (A NUL cannot name a file; its command is rejected as kBadSyntax.)
 std::string command(std::string_view verb, std::string_view path);
 
-// The real audio output over SDL2_mixer. With no usable audio device every
-// command fails and nothing else changes.
+// The real audio output over SDL2_mixer. It lives in a module of its own,
+// which is loaded only once the output is needed (see output_loader.h), so the
+// program starts without SDL. With no usable audio device, or without the
+// module, every command fails and nothing else changes.
 std::unique_ptr<MediaCommands> openMixer();
 
 }  // namespace sound

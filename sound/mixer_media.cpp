@@ -341,11 +341,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MediaCommands> openMixer(std::chrono::milliseconds sleepAfter)
+std::unique_ptr<MediaCommands> openMixerOutput(std::chrono::milliseconds sleepAfter)
 {
     return std::make_unique<MixerMedia>(sleepAfter);
 }
 
-std::unique_ptr<MediaCommands> openMixer() { return openMixer(kSleepAfter); }
+std::unique_ptr<MediaCommands> openMixerOutput() { return openMixerOutput(kSleepAfter); }
 
 }  // namespace sound

@@ -23,14 +23,14 @@ inline constexpr std::chrono::milliseconds kSleepAfter{1000};
 // limit the mixer gives it up, and so nothing waits on it for longer.
 inline constexpr std::chrono::milliseconds kCloseLimit{200};
 
-// openMixer() (declared in media_commands.h) touches no audio at all until
-// the first "play": a "close" of a device that was never opened changes
-// nothing and leaves the output unopened. The first "play" initialises SDL's
+// openMixerOutput() touches no audio at all until the first "play": a "close"
+// of a device that was never opened changes nothing and leaves the output
+// unopened. The first "play" initialises SDL's
 // audio (only its audio: video and events belong to Qt, and SDL is kept from
 // installing signal handlers) and opens the output; it closes again when
 // nothing has played for kSleepAfter, and the next "play" opens it at once.
-// Only one mixer owns the output at a time: a second openMixer() while one is
-// live yields a mixer without output.
+// Only one mixer owns the output at a time: a second openMixerOutput() while
+// one is live yields a mixer without output.
 //
 // Each path names a device holding one decoded sound on its own mixing
 // channel, so different paths play over each other:
@@ -49,7 +49,11 @@ inline constexpr std::chrono::milliseconds kCloseLimit{200};
 // the output is stalled (it then leaves the close running; the program is
 // expected to end). Later commands return kNoAudioOutput.
 
-// openMixer() with the output closing `sleepAfter` after the last sound.
-std::unique_ptr<MediaCommands> openMixer(std::chrono::milliseconds sleepAfter);
+// The output itself, in this process: the audio module's factory
+// (output_module.h) hands out one of these, and the output's own tests and
+// benchmarks use it directly.
+std::unique_ptr<MediaCommands> openMixerOutput();
+// The same with the output closing `sleepAfter` after the last sound.
+std::unique_ptr<MediaCommands> openMixerOutput(std::chrono::milliseconds sleepAfter);
 
 }  // namespace sound

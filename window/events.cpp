@@ -25,6 +25,7 @@ void MainWindow::onNameChanged()
 {
     pressCount_ = 0;
     drawButton.Caption = "占う";
+    prepareSounds();
 }
 
 void MainWindow::onClose()

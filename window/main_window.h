@@ -60,6 +60,7 @@ private:
 
     // The two sounds (sounds.cpp).
     void soundStartup();
+    void prepareSounds();
     void soundShutdown();
     void closeDrawSound();
     void playDrawSound();

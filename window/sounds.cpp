@@ -10,6 +10,10 @@ void MainWindow::soundStartup()
     closeStrikeSound();
 }
 
+// A name is typed before the first press can be, so the audio output gets
+// ready while the user types, off the start-up and before it is needed.
+void MainWindow::prepareSounds() { media_.prepare(); }
+
 void MainWindow::soundShutdown()
 {
     closeDrawSound();

@@ -75,7 +75,7 @@ protected:
     // A quarter of the real pace keeps the tests short; nothing here depends on
     // wall-clock time, only on how far the output has got.
     ScopedEnv pace{"SDL_DISKAUDIODELAY", "6"};
-    std::unique_ptr<sound::MediaCommands> media = sound::openMixer();
+    std::unique_ptr<sound::MediaCommands> media = sound::openMixerOutput();
 };
 
 // The output as signed sums, so that a known sound can be taken out of it.
@@ -321,7 +321,7 @@ TEST_F(DiskMixer, AReopenedDevicePlaysWhatItsFileHoldsNow)
 TEST_F(DiskMixer, PlaysWholeAfterTheOutputClosedAtRest)
 {
     media.reset();
-    media = sound::openMixer(std::chrono::milliseconds(20));
+    media = sound::openMixerOutput(std::chrono::milliseconds(20));
     const Samples sound = seconds(0.2, {440.3, 660.7});
     const std::string path = wave("a.wav", sound);
 

@@ -34,7 +34,7 @@ TEST(NoAudioOutput, EveryCommandFailsAndOneLineSaysSo)
     {
         // SDL knows no such driver, so its audio does not even initialise.
         ScopedEnv driver("SDL_AUDIODRIVER", "nonexistent");
-        auto media = sound::openMixer();
+        auto media = sound::openMixerOutput();
         expectEveryCommandFails(*media, s1);
         media->shutdown();
         media->shutdown();
@@ -43,14 +43,14 @@ TEST(NoAudioOutput, EveryCommandFailsAndOneLineSaysSo)
         // SDL's audio initialises but the output cannot be opened.
         ScopedEnv driver("SDL_AUDIODRIVER", "disk");
         ScopedEnv file("SDL_DISKAUDIOFILE", dir / "no-such-folder/output.raw");
-        auto media = sound::openMixer();
+        auto media = sound::openMixerOutput();
         expectEveryCommandFails(*media, s1);
     }
     {
         // The system's own sound library, which on a machine without a sound
         // card fails loudly on its own account.
         ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
-        const auto media = sound::openMixer();
+        const auto media = sound::openMixerOutput();
         media->send(sound::command("play", silence));
         media->shutdown();
     }

@@ -34,7 +34,7 @@ protected:
 
     sound_test::TempDir dir;
     sound_test::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
-    std::unique_ptr<sound::MediaCommands> media = sound::openMixer(50ms);
+    std::unique_ptr<sound::MediaCommands> media = sound::openMixerOutput(50ms);
 };
 
 TEST_F(SleepingMixer, OpensTheOutputAtTheFirstPlayAndNotBefore)

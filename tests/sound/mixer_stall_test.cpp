@@ -114,7 +114,7 @@ protected:
         const auto deadline = Clock::now() + 10s;
         std::int32_t result = sound::kNoAudioOutput;
         while (result != sound::kOk && Clock::now() < deadline) {
-            result = sound::openMixer()->send(sound::command("play", sound));
+            result = sound::openMixerOutput()->send(sound::command("play", sound));
             std::this_thread::sleep_for(10ms);
         }
         EXPECT_EQ(result, sound::kOk) << "the stalled close never ended";
@@ -135,7 +135,7 @@ protected:
 
 TEST_F(StalledOutput, ShutdownReturnsWithinASecondAndLaterCommandsFail)
 {
-    const auto media = sound::openMixer();
+    const auto media = sound::openMixerOutput();
     ASSERT_EQ(play(*media, sound), sound::kOk);
     ASSERT_TRUE(fifo.fillsAndStays(5s)) << "the output did not stall";
 
@@ -152,7 +152,7 @@ TEST_F(StalledOutput, ShutdownReturnsWithinASecondAndLaterCommandsFail)
 TEST_F(StalledOutput, APlayDoesNotWaitForAnOutputThatHangsInClosing)
 {
     const std::string blip = wave(dir / "blip.wav", 0.01);
-    const auto media = sound::openMixer(20ms);
+    const auto media = sound::openMixerOutput(20ms);
     ASSERT_EQ(play(*media, blip), sound::kOk);
     ASSERT_TRUE(fifo.fillsAndStays(5s)) << "the output did not stall";
 

@@ -35,7 +35,7 @@ protected:
 
     TempDir dir;
     ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
-    std::unique_ptr<sound::MediaCommands> media = sound::openMixer();
+    std::unique_ptr<sound::MediaCommands> media = sound::openMixerOutput();
 };
 
 TEST_F(DummyMixer, AnswersEachCommandOfALifecycle)
@@ -132,7 +132,7 @@ TEST_F(DummyMixer, ShutdownEndsEveryCommandAndCanBeRepeated)
     EXPECT_EQ(play(s1), sound::kNoAudioOutput);
 
     // The output is free again for a new mixer.
-    media = sound::openMixer();
+    media = sound::openMixerOutput();
     EXPECT_EQ(play(s1), sound::kOk);
     EXPECT_EQ(close(s1), sound::kOk);
 }
@@ -141,7 +141,7 @@ TEST_F(DummyMixer, SecondMixerWhileTheFirstLivesHasNoOutput)
 {
     const std::string s1 = wave(dir / "S1.wav");
     {
-        const auto second = sound::openMixer();
+        const auto second = sound::openMixerOutput();
         EXPECT_EQ(second->send(sound::command("play", s1)), sound::kNoAudioOutput);
         EXPECT_EQ(play(s1), sound::kOk);
     }

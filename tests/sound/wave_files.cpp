@@ -109,6 +109,32 @@ bool sdlAudioThreadsBecome(int count)
     return true;
 }
 
+bool sdlLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    if (!maps) {
+        throw std::runtime_error("cannot read this process's mappings");
+    }
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/libSDL2") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool sdlLoadedSoon()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sdlLoaded()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 TempDir::TempDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "omikuji-sound-XXXXXX").string();

@@ -2,7 +2,7 @@
 
 // Small helpers for the sound tests: wave files with known contents, the raw
 // output of SDL's disk driver, scoped environment and stderr redirection, and
-// a look at SDL's audio threads.
+// a look at SDL's audio threads and at whether SDL is loaded at all.
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +34,12 @@ int sdlAudioThreads();
 // Whether they come to `count` within 5 s. (A new thread takes its name a
 // moment after it starts.)
 bool sdlAudioThreadsBecome(int count);
+
+// Whether an SDL library is mapped into this process, as the audio module
+// brings SDL2 and SDL2_mixer in.
+bool sdlLoaded();
+// Whether it is within 10 s.
+bool sdlLoadedSoon();
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it at the end of the scope.

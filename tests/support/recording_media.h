@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-// Records every command and its result. It answers each with `result`, or
-// passes it on to a real output when given one. onSend runs as a command
-// arrives, so a test can look at the window at that moment.
+// Records every command and its result, and counts the hints to prepare. It
+// answers each command with `result`, or passes it on to a real output when
+// given one. onSend runs as a command arrives, so a test can look at the
+// window at that moment.
 class RecordingMedia : public sound::MediaCommands {
 public:
     RecordingMedia() = default;
@@ -16,6 +17,7 @@ public:
 
     std::vector<std::string> commands;
     std::vector<std::int32_t> results;
+    int prepares = 0;
     std::int32_t result = sound::kOk;
     std::function<void(const std::string&)> onSend;
 
@@ -26,6 +28,12 @@ public:
             onSend(commands.back());
         results.push_back(output_ ? output_->send(command) : result);
         return results.back();
+    }
+    void prepare() override
+    {
+        ++prepares;
+        if (output_)
+            output_->prepare();
     }
     void shutdown() override
     {

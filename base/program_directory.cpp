@@ -1,0 +1,17 @@
+#include "base/program_directory.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace base {
+
+std::string programDirectory()
+{
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error)
+        return std::filesystem::current_path(error).string();
+    return exe.parent_path().string();
+}
+
+}  // namespace base

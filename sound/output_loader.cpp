@@ -1,0 +1,179 @@
+#include "sound/output_loader.h"
+
+#include "base/program_directory.h"
+#include "sound/command_parser.h"
+#include "sound/mixer_media.h"
+#include "sound/output_module.h"
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace sound {
+namespace {
+
+std::atomic<bool> g_failureAnnounced{false};
+
+// The output that the module at `modulePath` creates; none, and one line on
+// stderr once per run, when the module cannot be loaded.
+std::unique_ptr<MediaCommands> loadOutput(const std::string& modulePath)
+{
+    // Every symbol is bound now, on the loading thread, rather than at the
+    // first call of each SDL function during a press.
+    void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* factory = module != nullptr ? dlsym(module, kOpenAudioOutput) : nullptr;
+    if (factory == nullptr) {
+        const char* error = dlerror();
+        if (!g_failureAnnounced.exchange(true)) {
+            std::fprintf(stderr, "omikuji: cannot load the sound output (%s); playing silently\n",
+                         error != nullptr ? error : modulePath.c_str());
+        }
+        if (module != nullptr) {
+            dlclose(module);
+        }
+        return nullptr;
+    }
+    const auto open = reinterpret_cast<decltype(&omikuji_open_audio_output)>(factory);
+    return std::unique_ptr<MediaCommands>(open());
+}
+
+enum class Load { kNotStarted, kRunning, kDone };
+
+// What the commands and a loading thread share. The thread holds it as well,
+// so that a loader destroyed during a load leaves it nothing dangling.
+struct Shared {
+    explicit Shared(std::string path) : modulePath(std::move(path)) {}
+
+    const std::string modulePath;
+    std::mutex mutex;
+    std::condition_variable loaded;
+    Load load = Load::kNotStarted;
+    bool shutDown = false;
+    std::unique_ptr<MediaCommands> output;  // set once the load is done; none if it failed
+};
+
+// Runs a load that the caller has marked as running.
+void runLoad(const std::shared_ptr<Shared>& shared)
+{
+    std::unique_ptr<MediaCommands> output = loadOutput(shared->modulePath);
+    {
+        Shared& s = *shared;
+        std::lock_guard lock(s.mutex);
+        if (s.shutDown && output) {
+            // Nothing has played through it, so this only marks it shut down.
+            output->shutdown();
+        }
+        s.output = std::move(output);
+        s.load = Load::kDone;
+    }
+    shared->loaded.notify_all();
+}
+
+class OutputLoader final : public MediaCommands {
+public:
+    explicit OutputLoader(std::string modulePath) : shared_(std::make_shared<Shared>(std::move(modulePath))) {}
+    ~OutputLoader() override
+    {
+        shutdown();
+        if (!loading_.joinable()) {
+            return;
+        }
+        std::unique_lock lock(shared_->mutex);
+        const bool done = shared_->load == Load::kDone;
+        lock.unlock();
+        if (done) {
+            loading_.join();
+        } else {
+            loading_.detach();
+        }
+    }
+    OutputLoader(const OutputLoader&) = delete;
+    OutputLoader& operator=(const OutputLoader&) = delete;
+
+    std::int32_t send(std::string_view command) override
+    {
+        Shared& s = *shared_;
+        std::unique_lock lock(s.mutex);
+        if (s.shutDown) {
+            return kNoAudioOutput;
+        }
+        if (s.load != Load::kDone) {
+            const ParsedCommand parsed = parseCommand(command);
+            if (parsed.result != kOk) {
+                return parsed.result;
+            }
+            if (parsed.verb == Verb::kClose) {
+                return kDeviceNotOpen;
+            }
+            if (s.load == Load::kNotStarted) {
+                s.load = Load::kRunning;
+                lock.unlock();
+                runLoad(shared_);
+                lock.lock();
+            }
+            s.loaded.wait(lock, [&] { return s.load == Load::kDone; });
+            if (s.shutDown) {
+                return kNoAudioOutput;
+            }
+        }
+        // The output never changes once loaded, and it guards itself.
+        MediaCommands* output = s.output.get();
+        lock.unlock();
+        return output != nullptr ? output->send(command) : kNoAudioOutput;
+    }
+
+    void prepare() override
+    {
+        Shared& s = *shared_;
+        std::lock_guard lock(s.mutex);
+        if (s.shutDown || s.load != Load::kNotStarted) {
+            return;
+        }
+        s.load = Load::kRunning;
+        loading_ = std::thread(runLoad, shared_);
+    }
+
+    void shutdown() override
+    {
+        Shared& s = *shared_;
+        std::unique_lock lock(s.mutex);
+        if (s.shutDown) {
+            return;
+        }
+        s.shutDown = true;
+        if (s.load == Load::kRunning) {
+            // The load shuts its output down as it ends; the program does not
+            // wait longer for it than for a stalled output's close.
+            s.loaded.wait_for(lock, kCloseLimit, [&] { return s.load == Load::kDone; });
+            return;
+        }
+        MediaCommands* output = s.output.get();
+        lock.unlock();
+        if (output != nullptr) {
+            output->shutdown();
+        }
+    }
+
+private:
+    std::shared_ptr<Shared> shared_;
+    std::thread loading_;
+};
+
+}  // namespace
+
+std::unique_ptr<MediaCommands> openOutputLoader(std::string modulePath)
+{
+    return std::make_unique<OutputLoader>(std::move(modulePath));
+}
+
+std::unique_ptr<MediaCommands> openMixer()
+{
+    return openOutputLoader((std::filesystem::path(base::programDirectory()) / OMIKUJI_AUDIO_MODULE).string());
+}
+
+}  // namespace sound

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sound/media_commands.h"
+
+#include <memory>
+#include <string>
+
+namespace sound {
+
+// What openMixer() gives: a stand-in for the output that loads the audio
+// module (output_module.h) from `modulePath` only when the output is needed,
+// and from then on passes every command to the output the module creates.
+//   construction  loads nothing;
+//   prepare()     starts the load on a thread of its own and returns at once;
+//   "play"        waits for a load in progress, or loads at once, then plays;
+//   "close"       before the output is loaded no device can be open, so it is
+//                 kDeviceNotOpen and loads nothing (the window's start-up
+//                 closes both sounds); a malformed command gets its parse
+//                 result, as the output would give it;
+//   shutdown()    shuts the loaded output down; a load still in progress is
+//                 waited for at most kCloseLimit (mixer_media.h), and shuts
+//                 its output down itself when it ends.
+// When the module cannot be loaded (missing, not a library, without the
+// factory) every command returns kNoAudioOutput, and one line on stderr says
+// so, once per run. A loaded module stays loaded: the output's threads run
+// its code until the program ends.
+std::unique_ptr<MediaCommands> openOutputLoader(std::string modulePath);
+
+}  // namespace sound

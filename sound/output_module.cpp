@@ -1,0 +1,8 @@
+#include "sound/output_module.h"
+
+#include "sound/mixer_media.h"
+
+extern "C" __attribute__((visibility("default"))) sound::MediaCommands* omikuji_open_audio_output()
+{
+    return sound::openMixerOutput().release();
+}
