@@ -7,8 +7,11 @@
 namespace forms {
 
 namespace {
-// A pasted text of any sensible length is kept whole.
-constexpr int kMaxLength = 1 << 20;
+// Qt's own default. QLineEdit cuts a paste that overflows its limit in a time
+// that grows with the square of the limit (a minute at 1,048,576), so a
+// higher limit would let one paste freeze the window; at this one, a paste of
+// ten million characters is cut in milliseconds.
+constexpr int kMaxLength = 32767;
 }  // namespace
 
 TextBox::TextBox(Container& parent, QString name)
@@ -16,6 +19,12 @@ TextBox::TextBox(Container& parent, QString name)
 {
     lineEdit()->setMaxLength(kMaxLength);
     QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this](const QString& text) {
+        // A cut at the limit can split a character outside the BMP; the lone
+        // half goes, and the shortened text comes back through this handler.
+        if (text.size() == kMaxLength && text.back().isHighSurrogate()) {
+            lineEdit()->setText(text.chopped(1));
+            return;
+        }
         Text.adopt(text);
         Change();
     });

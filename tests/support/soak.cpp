@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +83,10 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
 
     MainWindow window(runtime, media);
     window.show();
+    // A real X server maps the window and its window manager frames it first.
+    const auto shown = std::chrono::steady_clock::now();
+    while (!window.surface()->windowHandle()->isExposed() && std::chrono::steady_clock::now() - shown < std::chrono::seconds(5))
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     QApplication::processEvents();
     std::mt19937_64 draws(20261220);
     std::uniform_int_distribution<long> slips(0, 999'999'999);

@@ -1,5 +1,7 @@
 #include "tests/support/main_window_test.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -68,7 +70,7 @@ TEST_F(NameBox, EditingTheNameRestartsTheCountAndNothingElse)
 TEST_F(NameBox, TakesWhateverCanBeTypedOrPasted)
 {
     const QString cases[] = {
-        "x", QString(100'000, QChar(u'あ')),
+        "x", QString(32'767, QChar(u'あ')),  // as long as the box takes
         QString::fromUtf8("👨‍👩‍👧‍👦🎍"),  // emoji with joiners
         QString::fromUtf8("e\u0301\u0323\u0300"),            // combining marks
         QString::fromUtf8("\u202Eevil\u200B"),               // direction override, zero width
@@ -91,6 +93,34 @@ TEST_F(NameBox, TakesWhateverCanBeTypedOrPasted)
         EXPECT_EQ(window->drawButton.Caption(), "占う");
         // Generous: catches quadratic work, not jitter.
         EXPECT_LT(elapsed, std::chrono::seconds(1));
+    }
+}
+
+// Ten million characters from the clipboard: the box keeps the first 32,767
+// UTF-16 units, or one fewer where the cut would split a character in two.
+TEST_F(NameBox, APasteBeyondTheLimitIsCutWithoutSplittingACharacter)
+{
+    const QString emoji = QString::fromUtf8("🎍");  // two UTF-16 units
+    const struct {
+        const char* what;
+        QString pasted;
+        qsizetype kept;
+    } cases[] = {
+        {"kana", QString(10'000'000, QChar(u'あ')), 32'767},
+        {"emoji", emoji.repeated(5'000'000), 32'766},
+        {"emoji after one letter", "a" + emoji.repeated(5'000'000), 32'767},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pressUnderANewName(4);
+        QLineEdit* edit = window->nameBox.lineEdit();
+        edit->clear();
+        QApplication::clipboard()->setText(c.pasted);
+        edit->paste();
+        EXPECT_EQ(window->nameBox.Text().size(), c.kept);
+        EXPECT_EQ(window->nameBox.Text(), c.pasted.left(c.kept));
+        EXPECT_EQ(edit->text(), window->nameBox.Text());
+        EXPECT_EQ(window->drawButton.Caption(), "占う") << "the paste is an edit of the name";
     }
 }
 
