@@ -7,4 +7,9 @@ namespace forms {
 // Without one, the toolkit would abort with a message about reinstalling it.
 bool displayNamed();
 
+// Whether the connection to the X server has broken (the server died or was
+// stopped). Qt notices that only when its event loop runs; a handler that
+// keeps the thread asks here.
+bool displayLost();
+
 }  // namespace forms
