@@ -27,6 +27,8 @@ TEST(FreshPaint, ScreenEqualsAFullRepaintAfterEveryPress)
 {
     DisplayProbe probe;
     ASSERT_TRUE(probe.connected()) << "needs an X server";
+    // A blinking text cursor would differ between the two grabs by itself.
+    QApplication::setCursorFlashTime(0);
     int stale = 0;
     const SoakFigures figures = soak(27 * 11, [&](MainWindow& window, int press) {
         QWidget* surface = window.surface();
