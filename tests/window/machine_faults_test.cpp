@@ -56,11 +56,14 @@ protected:
         ASSERT_EQ(omikuji.state(), QProcess::Running);
     }
 
-    // How long the program took to end after `since`; fails after ten seconds.
-    milliseconds endedAfter(Clock::time_point since)
+    // Sends the signal to the process and returns how long the program then
+    // took to end; fails if it is still running ten seconds later.
+    milliseconds endsAfterSignal(qint64 process, int signal)
     {
+        const auto sent = Clock::now();
+        ::kill(static_cast<pid_t>(process), signal);
         EXPECT_TRUE(omikuji.waitForFinished(10'000)) << "still running";
-        return std::chrono::duration_cast<milliseconds>(Clock::now() - since);
+        return std::chrono::duration_cast<milliseconds>(Clock::now() - sent);
     }
 };
 
@@ -74,9 +77,7 @@ TEST_F(MachineFaults, SignalsEndItAtOnceByTheSignal)
             start();
             if (sliding)
                 startASlide();
-            const auto sent = Clock::now();
-            ::kill(static_cast<pid_t>(omikuji.processId()), signal);
-            const milliseconds took = endedAfter(sent);
+            const milliseconds took = endsAfterSignal(omikuji.processId(), signal);
             EXPECT_LT(took, milliseconds(1000));
             EXPECT_EQ(omikuji.exitStatus(), QProcess::CrashExit);
             EXPECT_EQ(omikuji.exitCode(), signal) << "ended by something other than the signal";
@@ -107,9 +108,7 @@ TEST_F(MachineFaults, LosingTheXServerEndsItWithinASecond)
             start();
             if (sliding)
                 startASlide();
-            const auto sent = Clock::now();
-            ::kill(static_cast<pid_t>(xvfb.processId()), signal);
-            const milliseconds took = endedAfter(sent);
+            const milliseconds took = endsAfterSignal(xvfb.processId(), signal);
             xvfb.waitForFinished();
             EXPECT_LT(took, milliseconds(1000));
             EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
