@@ -20,7 +20,10 @@ bool displayNamed() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT
 bool displayLost()
 {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 && xcb_connection_has_error(x11->connection());
+    // The offscreen platform offers the interface too, with no connection
+    // unless it opened one for GLX.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    return connection && xcb_connection_has_error(connection);
 }
 
 }  // namespace forms
