@@ -40,7 +40,15 @@ protected:
         omikuji.setProcessEnvironment(env);
         omikuji.start(OMIKUJI_BINARY, {});
         ASSERT_TRUE(omikuji.waitForStarted());
-        window = xdotool({"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000).split('\n').value(0);
+        window.clear();
+        // xdotool's search fails outright when a window vanishes under it, as
+        // the one of the program ended just before may: search again.
+        const auto started = Clock::now();
+        while (window.isEmpty() && Clock::now() - started < std::chrono::seconds(15)) {
+            window = xdotool({"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000).split('\n').value(0);
+            if (window.isEmpty())
+                std::this_thread::sleep_for(milliseconds(100));
+        }
         ASSERT_FALSE(window.isEmpty()) << "the window did not appear";
     }
 
