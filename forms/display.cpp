@@ -15,7 +15,20 @@ bool set(const char* variable)
 }
 }  // namespace
 
-bool displayNamed() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM"); }
+bool displayNamed()
+{
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY"))
+        return true;
+    // Platforms other than X and Wayland (offscreen, a frame buffer, VNC)
+    // need neither variable. The value may list fallbacks, "wayland;xcb".
+    const QString platforms = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+    for (const QString& platform : platforms.split(';', Qt::SkipEmptyParts)) {
+        const QString name = platform.section(':', 0, 0).trimmed();
+        if (!name.isEmpty() && name != "xcb" && !name.startsWith("wayland"))
+            return true;
+    }
+    return false;
+}
 
 bool displayLost()
 {

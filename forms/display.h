@@ -3,7 +3,7 @@
 namespace forms {
 
 // Whether the environment names somewhere to show windows: an X display, a
-// Wayland display, or a Qt platform chosen explicitly (such as offscreen).
+// Wayland display, or a Qt platform that needs neither (such as offscreen).
 // Without one, the toolkit would abort with a message about reinstalling it.
 bool displayNamed();
 

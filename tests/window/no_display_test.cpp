@@ -9,10 +9,16 @@ TEST(NoDisplay, SaysSoInOneLineAndExitsWithOne)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(variable);
-    for (const char* empty : {"", "DISPLAY"}) {
-        SCOPED_TRACE(empty);
-        if (*empty)
-            env.insert(empty, "");
+    // Nothing set; a display variable set but empty; the X or the Wayland
+    // platform asked for, without its display.
+    const struct {
+        const char* variable;
+        const char* value;
+    } cases[] = {{nullptr, nullptr}, {"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_QPA_PLATFORM", "wayland;xcb"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable ? c.variable : "none");
+        if (c.variable)
+            env.insert(c.variable, c.value);
         QProcess omikuji;
         omikuji.setProcessEnvironment(env);
         omikuji.start(OMIKUJI_BINARY, {});
