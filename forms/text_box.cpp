@@ -12,6 +12,23 @@ namespace {
 // higher limit would let one paste freeze the window; at this one, a paste of
 // ten million characters is cut in milliseconds.
 constexpr int kMaxLength = 32767;
+
+// The text without the halves of surrogate pairs whose other half is missing.
+QString withoutLoneSurrogates(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            kept += c;
+            kept += text[++i];
+        } else if (!c.isSurrogate()) {
+            kept += c;
+        }
+    }
+    return kept;
+}
 }  // namespace
 
 TextBox::TextBox(Container& parent, QString name)
@@ -21,9 +38,11 @@ TextBox::TextBox(Container& parent, QString name)
     QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this](const QString& text) {
         // A cut at the limit can split a character outside the BMP; the lone
         // half goes, and the shortened text comes back through this handler.
-        if (text.size() == kMaxLength && text.back().isHighSurrogate()) {
-            lineEdit()->setText(text.chopped(1));
-            return;
+        if (text.size() == kMaxLength) {
+            if (const QString kept = withoutLoneSurrogates(text); kept.size() != text.size()) {
+                lineEdit()->setText(kept);
+                return;
+            }
         }
         Text.adopt(text);
         Change();

@@ -97,28 +97,31 @@ TEST_F(NameBox, TakesWhateverCanBeTypedOrPasted)
 }
 
 // Ten million characters from the clipboard: the box keeps the first 32,767
-// UTF-16 units, or one fewer where the cut would split a character in two.
+// UTF-16 units, less the half of a character that the cut would split.
 TEST_F(NameBox, APasteBeyondTheLimitIsCutWithoutSplittingACharacter)
 {
     const QString emoji = QString::fromUtf8("🎍");  // two UTF-16 units
     const struct {
         const char* what;
+        QString before;  // the box's text; the paste goes between its two letters
         QString pasted;
-        qsizetype kept;
+        QString kept;
     } cases[] = {
-        {"kana", QString(10'000'000, QChar(u'あ')), 32'767},
-        {"emoji", emoji.repeated(5'000'000), 32'766},
-        {"emoji after one letter", "a" + emoji.repeated(5'000'000), 32'767},
+        {"kana", "", QString(10'000'000, QChar(u'あ')), QString(32'767, QChar(u'あ'))},
+        {"emoji", "", emoji.repeated(5'000'000), emoji.repeated(16'383)},
+        {"emoji after one letter", "", "a" + emoji.repeated(5'000'000), "a" + emoji.repeated(16'383)},
+        {"emoji into a name", "xy", emoji.repeated(5'000'000), "x" + emoji.repeated(16'382) + "y"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pressUnderANewName(4);
         QLineEdit* edit = window->nameBox.lineEdit();
-        edit->clear();
+        edit->setText(c.before);
+        edit->setCursorPosition(qMin(c.before.size(), qsizetype(1)));
         QApplication::clipboard()->setText(c.pasted);
         edit->paste();
-        EXPECT_EQ(window->nameBox.Text().size(), c.kept);
-        EXPECT_EQ(window->nameBox.Text(), c.pasted.left(c.kept));
+        EXPECT_EQ(window->nameBox.Text().size(), c.kept.size());
+        EXPECT_EQ(window->nameBox.Text(), c.kept);
         EXPECT_EQ(edit->text(), window->nameBox.Text());
         EXPECT_EQ(window->drawButton.Caption(), "占う") << "the paste is an edit of the name";
     }
