@@ -101,7 +101,11 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
             window.nameBox.lineEdit()->setText(QStringLiteral("なまえ%1").arg(press));
             window.namePoll.Timer();
         }
-        const long slip = slips(draws);
+        long slip = slips(draws);
+        // The second draw of every other name is the black-out row, so that
+        // each run goes from the dark window back to the light one both ways.
+        if (stage == 2 && press % (2 * kPressesAName) == 2)
+            slip = slip - slip % 200 + 186;
         const int tint = tints(draws);
         if (stage <= 3)
             queueDraw(runtime.values, tint, slip);
@@ -124,6 +128,8 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
             check.equal("the button", window.drawButton.Caption(), QStringLiteral("占う"));
             check.equal("the draw sound", played(drawSound), true);
             check.equal("the strike sound", played(strikeSound), slip % 200 == 186);
+            check.equal("the window", window.BackColor(), slip % 200 == 186 ? colours::kWindowDark : colours::kWindowLight);
+            check.equal("the pane", window.resultPane.BackColor(), slip % 200 == 186 ? colours::kWindowDark : colours::kWhite);
         } else if (stage < kPressesAName) {
             title = QStringLiteral("おしまい");
             message = QStringLiteral("一日に何度も見ると「天誅！」ですよ。");

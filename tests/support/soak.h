@@ -11,9 +11,9 @@ class MainWindow;
 // A long run of the real window and the real audio output (SDL's dummy
 // driver), unpaced: cycles of a name edit and the eleven presses that one name
 // allows before the flight (three draws, seven closing notices, the
-// punishment). Each press is a mouse click on the draw button, and after each
-// the window must show what that press leaves; resident memory is read
-// between cycles.
+// punishment), the second draw of every other name being the black-out row.
+// Each press is a mouse click on the draw button, and after each the window
+// must show what that press leaves; resident memory is read between cycles.
 struct SoakFigures {
     int presses = 0;
     std::chrono::duration<double> elapsed{};
