@@ -3,7 +3,9 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGuiApplication>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -18,6 +20,20 @@ void syncWithTheServer()
     ASSERT_NE(x11, nullptr) << "needs the xcb platform";
     xcb_connection_t* connection = x11->connection();
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// Fills the window's backing store with a colour nothing paints, so that a
+// full repaint after it depends on nothing painted before: a pixel that the
+// repaint leaves out shows the colour.
+void scribbleOver(QWidget* window)
+{
+    QBackingStore* store = window->backingStore();
+    const QRect all(QPoint(), store->size());
+    store->beginPaint(all);
+    QPainter painter(store->paintDevice());
+    painter.fillRect(all, QColor(1, 2, 3));
+    painter.end();
+    store->endPaint();
 }
 
 // After every press of a soak, what the X server shows of the window must be
@@ -36,6 +52,7 @@ TEST(FreshPaint, ScreenEqualsAFullRepaintAfterEveryPress)
         const QRect area(QPoint(), surface->size() * surface->devicePixelRatio());
         syncWithTheServer();
         const QImage shown = probe.grab(id, area);
+        scribbleOver(surface);
         surface->repaint();
         syncWithTheServer();
         const QImage fresh = probe.grab(id, area);
