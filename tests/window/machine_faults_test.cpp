@@ -6,11 +6,15 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +37,10 @@ protected:
         }
     }
 
-    QString xdotool(const QStringList& args, int timeoutMs = 10'000) { return runTool("xdotool", args, timeoutMs, env); }
+    QString xdotool(const QStringList& args, int timeoutMs = 10'000)
+    {
+        return runTool("xdotool", args, timeoutMs, env);
+    }
 
     void start()
     {
@@ -45,7 +52,8 @@ protected:
         // the one of the program ended just before may: search again.
         const auto started = Clock::now();
         while (window.isEmpty() && Clock::now() - started < std::chrono::seconds(15)) {
-            window = xdotool({"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000).split('\n').value(0);
+            window
+                = xdotool({"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000).split('\n').value(0);
             if (window.isEmpty())
                 std::this_thread::sleep_for(milliseconds(100));
         }
@@ -153,6 +161,38 @@ TEST_F(MachineFaults, AnAudioOutputThatCannotOpenLeavesItWorking)
     ASSERT_TRUE(omikuji.waitForFinished(5'000));
     EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(omikuji.exitCode(), 0);
+}
+
+// An audio output that stops taking sound, as a hung sound server or a
+// blocked device does: SDL's disk driver writes into a pipe that the test
+// holds open and never reads, so once the pipe is full the audio thread is
+// stuck in its write. Closing the window still ends the program at once.
+TEST_F(MachineFaults, AStalledAudioOutputNeverHoldsTheClose)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray pipe = dir.filePath("output").toLocal8Bit();
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const int held = ::open(pipe.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    env.insert("SDL_AUDIODRIVER", "disk");
+    env.insert("SDL_DISKAUDIOFILE", QString::fromLocal8Bit(pipe));
+    start();
+    startASlide();
+    // The slide takes a second and a half; the pipe is full after a third of
+    // a second of sound.
+    std::this_thread::sleep_for(milliseconds(2000));
+    ASSERT_EQ(omikuji.state(), QProcess::Running);
+
+    const auto closed = Clock::now();
+    runTool("wmctrl", {"-i", "-c", window}, 10'000, env);
+    EXPECT_TRUE(omikuji.waitForFinished(10'000)) << "still running";
+    const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - closed);
+    ::close(held);
+    EXPECT_LT(took, milliseconds(1000));
+    EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(omikuji.exitCode(), 0);
+    std::printf("closed with a stalled audio output: ended in %lld ms\n", static_cast<long long>(took.count()));
 }
 
 }  // namespace
