@@ -54,7 +54,8 @@ void present()
     // connection to its end; end now, with the status Qt's own event loop
     // gives the same loss.
     if (displayLost()) {
-        std::fprintf(stderr, "%s: lost the connection to the display\n", qPrintable(QCoreApplication::applicationName()));
+        std::fprintf(
+            stderr, "%s: lost the connection to the display\n", qPrintable(QCoreApplication::applicationName()));
         std::_Exit(EXIT_FAILURE);
     }
     bool shown = false;

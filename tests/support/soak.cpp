@@ -85,7 +85,8 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
     window.show();
     // A real X server maps the window and its window manager frames it first.
     const auto shown = std::chrono::steady_clock::now();
-    while (!window.surface()->windowHandle()->isExposed() && std::chrono::steady_clock::now() - shown < std::chrono::seconds(5))
+    while (!window.surface()->windowHandle()->isExposed()
+        && std::chrono::steady_clock::now() - shown < std::chrono::seconds(5))
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     QApplication::processEvents();
     std::mt19937_64 draws(20261220);
@@ -128,8 +129,10 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
             check.equal("the button", window.drawButton.Caption(), QStringLiteral("占う"));
             check.equal("the draw sound", played(drawSound), true);
             check.equal("the strike sound", played(strikeSound), slip % 200 == 186);
-            check.equal("the window", window.BackColor(), slip % 200 == 186 ? colours::kWindowDark : colours::kWindowLight);
-            check.equal("the pane", window.resultPane.BackColor(), slip % 200 == 186 ? colours::kWindowDark : colours::kWhite);
+            check.equal(
+                "the window", window.BackColor(), slip % 200 == 186 ? colours::kWindowDark : colours::kWindowLight);
+            check.equal(
+                "the pane", window.resultPane.BackColor(), slip % 200 == 186 ? colours::kWindowDark : colours::kWhite);
         } else if (stage < kPressesAName) {
             title = QStringLiteral("おしまい");
             message = QStringLiteral("一日に何度も見ると「天誅！」ですよ。");

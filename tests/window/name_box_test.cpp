@@ -94,7 +94,7 @@ TEST_F(NameBox, EditingTheNameRestartsTheCountAndNothingElse)
 TEST_F(NameBox, TakesWhateverCanBeTypedOrPasted)
 {
     const QString cases[] = {
-        "x", QString(32'767, QChar(u'あ')),  // as long as the box takes
+        "x", QString(32'767, QChar(u'あ')),                  // as long as the box takes
         QString::fromUtf8("👨‍👩‍👧‍👦🎍"),  // emoji with joiners
         QString::fromUtf8("e\u0301\u0323\u0300"),            // combining marks
         QString::fromUtf8("\u202Eevil\u200B"),               // direction override, zero width
