@@ -1,3 +1,4 @@
+#include "forms/display.h"
 #include "forms/runtime.h"
 #include "forms/translation.h"
 #include "sound/media_commands.h"
@@ -22,8 +23,14 @@ QIcon programIcon()
 
 }  // namespace
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    if (!forms::displayNamed()) {
+        std::fputs("omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n", stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("omikuji"));
     QApplication::setDesktopFileName(QStringLiteral(OMIKUJI_APP_ID));

@@ -14,8 +14,7 @@ namespace {
 
 xcb_atom_t intern(xcb_connection_t* c, const char* name)
 {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
     const xcb_atom_t a = r ? r->atom : 0;
     std::free(r);
     return a;
@@ -70,12 +69,12 @@ xcb_window_t findWindow(const Display& d, pid_t pid, std::optional<WindowSize> s
             }
         }
         for (xcb_window_t w : mine) {
-            xcb_get_window_attributes_reply_t* a =
-                xcb_get_window_attributes_reply(d.c, xcb_get_window_attributes(d.c, w), nullptr);
-            xcb_get_geometry_reply_t* g =
-                size ? xcb_get_geometry_reply(d.c, xcb_get_geometry(d.c, w), nullptr) : nullptr;
+            xcb_get_window_attributes_reply_t* a
+                = xcb_get_window_attributes_reply(d.c, xcb_get_window_attributes(d.c, w), nullptr);
+            xcb_get_geometry_reply_t* g
+                = size ? xcb_get_geometry_reply(d.c, xcb_get_geometry(d.c, w), nullptr) : nullptr;
             const bool found = a && a->map_state == XCB_MAP_STATE_VIEWABLE
-                               && (!size || (g && g->width == size->width && g->height == size->height));
+                && (!size || (g && g->width == size->width && g->height == size->height));
             std::free(a);
             std::free(g);
             if (found)

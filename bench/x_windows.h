@@ -4,11 +4,10 @@
 
 #include <xcb/xcb.h>
 
-#include <sys/resource.h>
-#include <sys/types.h>
-
 #include <optional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/types.h>
 
 namespace bench {
 

@@ -1,10 +1,14 @@
 #include "forms/screen.h"
 
+#include "forms/display.h"
 #include "forms/platform_flush.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace forms {
@@ -46,6 +50,14 @@ void invalidate(QWidget* surface, const QRect& area)
 
 void present()
 {
+    // A handler that keeps the thread would go on drawing into a dead
+    // connection to its end; end now, with the status Qt's own event loop
+    // gives the same loss.
+    if (displayLost()) {
+        std::fprintf(
+            stderr, "%s: lost the connection to the display\n", qPrintable(QCoreApplication::applicationName()));
+        std::_Exit(EXIT_FAILURE);
+    }
     bool shown = false;
     for (Pending& p : pending()) {
         if (p.area.isEmpty())

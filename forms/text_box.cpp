@@ -10,8 +10,28 @@ namespace forms {
 
 namespace {
 
-// A pasted text of any sensible length is kept whole.
-constexpr int kMaxLength = 1 << 20;
+// Qt's own default. QLineEdit cuts a paste that overflows its limit in a time
+// that grows with the square of the limit (a minute at 1,048,576), so a
+// higher limit would let one paste freeze the window; at this one, a paste of
+// ten million characters is cut in milliseconds.
+constexpr int kMaxLength = 32767;
+
+// The text without the halves of surrogate pairs whose other half is missing.
+QString withoutLoneSurrogates(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            kept += c;
+            kept += text[++i];
+        } else if (!c.isSurrogate()) {
+            kept += c;
+        }
+    }
+    return kept;
+}
 
 // A line edit that keeps the Return of an input method's composition to
 // itself: that Return commits the composed text and must not also reach the
@@ -45,6 +65,14 @@ TextBox::TextBox(Container& parent, QString name)
 {
     lineEdit()->setMaxLength(kMaxLength);
     QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this](const QString& text) {
+        // A cut at the limit can split a character outside the BMP; the lone
+        // half goes, and the shortened text comes back through this handler.
+        if (text.size() == kMaxLength) {
+            if (const QString kept = withoutLoneSurrogates(text); kept.size() != text.size()) {
+                lineEdit()->setText(kept);
+                return;
+            }
+        }
         Text.adopt(text);
         Change();
     });

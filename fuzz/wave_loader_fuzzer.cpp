@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mark(static_cast<std::size_t>(std::bit_width(decoded->size)));
 
     // SDL's resampler may round a sound of the longest length up by a frame or two.
-    constexpr std::uint64_t kLongest =
-        (std::uint64_t{sound::kLongestSoundSeconds} * sound::kOutputRate + 16) * sound::kOutputFrameBytes;
+    constexpr std::uint64_t kLongest
+        = (std::uint64_t{sound::kLongestSoundSeconds} * sound::kOutputRate + 16) * sound::kOutputFrameBytes;
     if (decoded->size == 0 || decoded->size % sound::kOutputFrameBytes != 0 || decoded->size > kLongest) {
         std::abort();
     }

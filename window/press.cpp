@@ -3,6 +3,7 @@
 #include "fortune/fortune_table.h"
 #include "window/colours.h"
 #include "window/main_window.h"
+#include "window/slip_number.h"
 
 #include <cmath>
 
@@ -51,8 +52,8 @@ void MainWindow::drawStage()
     fortuneTitle.ForeColor = colours::kTitleText;
     fortuneMessage.ForeColor = colours::kNavy;
     runtime().randomize();
-    slipNumber.Text = QString::number(static_cast<std::int32_t>(std::floor(runtime().rnd() * 1'000'000'000)));
-    applyFortune(slipNumber.Text->toInt() % 200);
+    slipNumber.Text = slip::text(runtime().rnd());
+    applyFortune(slip::fortuneNumber(slipNumber.Text));
 }
 
 void MainWindow::applyFortune(int number)

@@ -2,10 +2,17 @@
 #include "sound/media_commands.h"
 #include "window/main_window.h"
 
+#include <climits>
+#include <cstdio>
+
 void MainWindow::soundStartup()
 {
     drawSoundPath_ = runtime().besideProgram("S1.wav");
     strikeSoundPath_ = runtime().besideProgram("S2.wav");
+    // The file system refuses longer paths, and every command would fail in
+    // silence: say why, once.
+    if (drawSoundPath_.size() >= PATH_MAX || strikeSoundPath_.size() >= PATH_MAX)
+        std::fputs("omikuji: the program's folder path is too long to open its sounds; playing silently\n", stderr);
     closeDrawSound();
     closeStrikeSound();
 }

@@ -22,8 +22,7 @@ using Pixels = std::vector<std::uint32_t>;
 std::map<Size, Pixels> windowIcon(xcb_connection_t* x, xcb_window_t window)
 {
     static constexpr char name[] = "_NET_WM_ICON";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof name - 1, name), nullptr);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof name - 1, name), nullptr);
     if (!atom)
         return {};
     xcb_get_property_reply_t* property = xcb_get_property_reply(

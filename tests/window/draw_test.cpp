@@ -191,7 +191,7 @@ TEST_F(Draw, TheFirstPressShowsTheHeadingOnlyAtItsEnd)
 
 TEST_F(Draw, ADrawDoesNotDependOnTheName)
 {
-    for (const QString& name : {QString(100'000, QChar(u'名')), QString::fromUtf8("🦐🦐\u200D🦐")}) {
+    for (const QString& name : {QString(32'767, QChar(u'名')), QString::fromUtf8("🦐🦐\u200D🦐")}) {
         SetUp();
         typeName(name);
         draw(134);

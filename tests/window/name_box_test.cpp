@@ -2,6 +2,8 @@
 #include "tests/support/event_log.h"
 #include "tests/support/main_window_test.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -92,7 +94,7 @@ TEST_F(NameBox, EditingTheNameRestartsTheCountAndNothingElse)
 TEST_F(NameBox, TakesWhateverCanBeTypedOrPasted)
 {
     const QString cases[] = {
-        "x", QString(100'000, QChar(u'あ')),
+        "x", QString(32'767, QChar(u'あ')),                  // as long as the box takes
         QString::fromUtf8("👨‍👩‍👧‍👦🎍"),  // emoji with joiners
         QString::fromUtf8("e\u0301\u0323\u0300"),            // combining marks
         QString::fromUtf8("\u202Eevil\u200B"),               // direction override, zero width
@@ -115,6 +117,37 @@ TEST_F(NameBox, TakesWhateverCanBeTypedOrPasted)
         EXPECT_EQ(window->drawButton.Caption(), "占う");
         // Generous: catches quadratic work, not jitter.
         EXPECT_LT(elapsed, std::chrono::seconds(1));
+    }
+}
+
+// Ten million characters from the clipboard: the box keeps the first 32,767
+// UTF-16 units, less the half of a character that the cut would split.
+TEST_F(NameBox, APasteBeyondTheLimitIsCutWithoutSplittingACharacter)
+{
+    const QString emoji = QString::fromUtf8("🎍");  // two UTF-16 units
+    const struct {
+        const char* what;
+        QString before;  // the box's text; the paste goes between its two letters
+        QString pasted;
+        QString kept;
+    } cases[] = {
+        {"kana", "", QString(10'000'000, QChar(u'あ')), QString(32'767, QChar(u'あ'))},
+        {"emoji", "", emoji.repeated(5'000'000), emoji.repeated(16'383)},
+        {"emoji after one letter", "", "a" + emoji.repeated(5'000'000), "a" + emoji.repeated(16'383)},
+        {"emoji into a name", "xy", emoji.repeated(5'000'000), "x" + emoji.repeated(16'382) + "y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pressUnderANewName(4);
+        QLineEdit* edit = window->nameBox.lineEdit();
+        edit->setText(c.before);
+        edit->setCursorPosition(qMin(c.before.size(), qsizetype(1)));
+        QApplication::clipboard()->setText(c.pasted);
+        edit->paste();
+        EXPECT_EQ(window->nameBox.Text().size(), c.kept.size());
+        EXPECT_EQ(window->nameBox.Text(), c.kept);
+        EXPECT_EQ(edit->text(), window->nameBox.Text());
+        EXPECT_EQ(window->drawButton.Caption(), "占う") << "the paste is an edit of the name";
     }
 }
 

@@ -1,5 +1,7 @@
 // The real program on the test script's X server with its window manager:
 // started, typed into, pressed and closed as a user would.
+#include "tests/support/tool_run.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -12,14 +14,7 @@ namespace {
 
 QString run(const QString& program, const QStringList& args, int timeoutMs = 10'000)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return runTool(program, args, timeoutMs);
 }
 
 QString xdotool(const QStringList& args) { return run("xdotool", args); }

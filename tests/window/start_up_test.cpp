@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <climits>
+
 namespace {
 
 using StartUp = MainWindowTest;
@@ -151,6 +153,30 @@ TEST_F(Closing, ClosesBothSoundsThenEndsAtAnyPoint)
         media.commands.clear();
         EXPECT_THROW(window->Unload(), ProgramEnded);
         EXPECT_EQ(media.commands, (std::vector<std::string>{close(drawSound()), close(strikeSound())}));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A folder path too long to open files under: the sounds fail, one line says
+// why, and a folder of ordinary length says nothing.
+TEST(StartUpSoundPaths, AFolderTooLongForTheSoundsIsReportedOnce)
+{
+    for (const std::size_t length : {std::size_t(40), std::size_t(PATH_MAX)}) {
+        SCOPED_TRACE(length);
+        TestRuntime runtime;
+        runtime.directory = "/" + std::string(length, 'd');
+        RecordingMedia media;
+        testing::internal::CaptureStderr();
+        MainWindow window(runtime, media);
+        window.Load();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said,
+            length < PATH_MAX
+                ? ""
+                : "omikuji: the program's folder path is too long to open its sounds; playing silently\n");
     }
 }
 

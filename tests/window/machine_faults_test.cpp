@@ -1,0 +1,198 @@
+// The real program under faults that come from the machine rather than the
+// user: signals, its X server going away, an audio output that cannot open.
+// Where it can only fail, it must end at once and by the right cause.
+#include "tests/support/tool_run.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+class MachineFaults : public testing::Test {
+protected:
+    QProcess omikuji;
+    QString window;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+
+    void SetUp() override { env.insert("SDL_AUDIODRIVER", "dummy"); }
+
+    void TearDown() override
+    {
+        if (omikuji.state() != QProcess::NotRunning) {
+            omikuji.kill();
+            omikuji.waitForFinished();
+        }
+    }
+
+    QString xdotool(const QStringList& args, int timeoutMs = 10'000)
+    {
+        return runTool("xdotool", args, timeoutMs, env);
+    }
+
+    void start()
+    {
+        omikuji.setProcessEnvironment(env);
+        omikuji.start(OMIKUJI_BINARY, {});
+        ASSERT_TRUE(omikuji.waitForStarted());
+        window.clear();
+        // xdotool's search fails outright when a window vanishes under it, as
+        // the one of the program ended just before may: search again.
+        const auto started = Clock::now();
+        while (window.isEmpty() && Clock::now() - started < std::chrono::seconds(15)) {
+            window
+                = xdotool({"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000).split('\n').value(0);
+            if (window.isEmpty())
+                std::this_thread::sleep_for(milliseconds(100));
+        }
+        ASSERT_FALSE(window.isEmpty()) << "the window did not appear";
+    }
+
+    // Types a name and presses the draw button; the slide then runs for about
+    // a second and a half, of which this waits the first tenth.
+    void startASlide()
+    {
+        xdotool({"windowfocus", "--sync", window});
+        xdotool({"type", "--delay", "20", "Ken"});
+        std::this_thread::sleep_for(milliseconds(200));
+        xdotool({"mousemove", "--window", window, "360", "248", "click", "1"});
+        std::this_thread::sleep_for(milliseconds(150));
+        ASSERT_EQ(omikuji.state(), QProcess::Running);
+    }
+
+    // Sends the signal to the process and returns how long the program then
+    // took to end; fails if it is still running ten seconds later.
+    milliseconds endsAfterSignal(qint64 process, int signal)
+    {
+        const auto sent = Clock::now();
+        ::kill(static_cast<pid_t>(process), signal);
+        EXPECT_TRUE(omikuji.waitForFinished(10'000)) << "still running";
+        return std::chrono::duration_cast<milliseconds>(Clock::now() - sent);
+    }
+};
+
+// Each signal, at rest and in the middle of a slide: the program ends at
+// once, by the signal itself.
+TEST_F(MachineFaults, SignalsEndItAtOnceByTheSignal)
+{
+    for (const bool sliding : {false, true}) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(testing::Message() << "signal " << signal << (sliding ? " mid-slide" : " at rest"));
+            start();
+            if (sliding)
+                startASlide();
+            const milliseconds took = endsAfterSignal(omikuji.processId(), signal);
+            EXPECT_LT(took, milliseconds(1000));
+            EXPECT_EQ(omikuji.exitStatus(), QProcess::CrashExit);
+            EXPECT_EQ(omikuji.exitCode(), signal) << "ended by something other than the signal";
+            std::printf("signal %d %s: ended in %lld ms\n", signal, sliding ? "mid-slide" : "at rest",
+                static_cast<long long>(took.count()));
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// An X server of the test's own, killed or terminated under the program: it
+// ends within a second with a failure status rather than spinning on a dead
+// connection.
+TEST_F(MachineFaults, LosingTheXServerEndsItWithinASecond)
+{
+    for (const bool sliding : {false, true}) {
+        for (const int signal : {SIGKILL, SIGTERM}) {
+            SCOPED_TRACE(testing::Message() << "X server signal " << signal << (sliding ? " mid-slide" : " at rest"));
+            QProcess xvfb;
+            xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+            ASSERT_TRUE(xvfb.waitForStarted());
+            // Xvfb writes the number of the display it took once it serves it.
+            while (!xvfb.canReadLine() && xvfb.waitForReadyRead(10'000)) { }
+            const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
+            ASSERT_GT(display.size(), 1) << "Xvfb did not start";
+            env.insert("DISPLAY", display);
+            start();
+            if (sliding)
+                startASlide();
+            const milliseconds took = endsAfterSignal(xvfb.processId(), signal);
+            xvfb.waitForFinished();
+            EXPECT_LT(took, milliseconds(1000));
+            EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
+            EXPECT_NE(omikuji.exitCode(), 0);
+            std::printf("X server signal %d %s: ended in %lld ms with status %d\n", signal,
+                sliding ? "mid-slide" : "at rest", static_cast<long long>(took.count()), omikuji.exitCode());
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// No audio output can open: every stage still runs, up to the message box of
+// the twelfth press, and the program then ends normally.
+TEST_F(MachineFaults, AnAudioOutputThatCannotOpenLeavesItWorking)
+{
+    env.insert("SDL_AUDIODRIVER", "nonexistent");
+    start();
+    xdotool({"windowactivate", "--sync", window});
+    xdotool({"type", "--delay", "20", "Mio"});
+    std::this_thread::sleep_for(milliseconds(200));
+    for (int i = 0; i < 12; ++i) {
+        xdotool({"mousemove", "--window", window, "360", "248", "click", "1"});
+        std::this_thread::sleep_for(milliseconds(60));
+    }
+    QString box;
+    for (int i = 0; i < 100 && box.isEmpty(); ++i) {
+        box = xdotool({"search", "--onlyvisible", "--name", "^おみくじ$"}, 2'000);
+        std::this_thread::sleep_for(milliseconds(100));
+    }
+    ASSERT_FALSE(box.isEmpty()) << "no message box after twelve presses";
+    xdotool({"windowactivate", "--sync", box.split('\n').value(0)});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(omikuji.waitForFinished(5'000));
+    EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(omikuji.exitCode(), 0);
+}
+
+// An audio output that stops taking sound, as a hung sound server or a
+// blocked device does: SDL's disk driver writes into a pipe that the test
+// holds open and never reads, so once the pipe is full the audio thread is
+// stuck in its write. Closing the window still ends the program at once.
+TEST_F(MachineFaults, AStalledAudioOutputNeverHoldsTheClose)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray pipe = dir.filePath("output").toLocal8Bit();
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const int held = ::open(pipe.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    env.insert("SDL_AUDIODRIVER", "disk");
+    env.insert("SDL_DISKAUDIOFILE", QString::fromLocal8Bit(pipe));
+    start();
+    startASlide();
+    // The slide takes a second and a half; the pipe is full after a third of
+    // a second of sound.
+    std::this_thread::sleep_for(milliseconds(2000));
+    ASSERT_EQ(omikuji.state(), QProcess::Running);
+
+    const auto closed = Clock::now();
+    runTool("wmctrl", {"-i", "-c", window}, 10'000, env);
+    EXPECT_TRUE(omikuji.waitForFinished(10'000)) << "still running";
+    const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - closed);
+    ::close(held);
+    EXPECT_LT(took, milliseconds(1000));
+    EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(omikuji.exitCode(), 0);
+    std::printf("closed with a stalled audio output: ended in %lld ms\n", static_cast<long long>(took.count()));
+}
+
+}  // namespace
