@@ -17,6 +17,12 @@
 //    is mixed. (SDL's disk driver would show it later than it is: its writes
 //    pass through a 4 KiB stdio buffer, which holds a 2 KiB buffer back for one
 //    or two more.)
+// 4. The same for the first play of the program's own output, which loads the
+//    audio module when the name is first typed (prepare()) or, failing that,
+//    at the play: the play once the module is loaded, a play straight after
+//    prepare(), and a play without prepare(). Each is a fresh first_play
+//    process, which links no SDL, as the program does not; it also gives the
+//    time the module takes to load and how long each play's send takes.
 //
 // Usage: sound_bench [DIRECTORY [REST_SECONDS [RUNS]]]; by default the
 // directory of this program (which holds S1.wav and S2.wav), 10 s and 10.
@@ -28,16 +34,22 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -285,6 +297,80 @@ void latencies(const std::filesystem::path& directory, int runs)
     std::printf("slowest play to the output: %.2f ms of a %.1f ms display frame\n", summary(all).max, kDisplayFrameMs);
 }
 
+// first_play's line of figures for one case: load, send and heard, in ms.
+std::array<double, 3> firstPlay(const std::string& program, const char* mode, const std::string& directory)
+{
+    int out[2];
+    if (pipe(out) != 0) {
+        std::perror("sound_bench: pipe");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, out[1], 1);
+    posix_spawn_file_actions_addclose(&files, out[0]);
+    std::string args[] = {program, mode, directory};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv, environ) != 0) {
+        std::perror(program.c_str());
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::array<double, 3> figures{};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
+        || std::sscanf(text.c_str(), "%lf %lf %lf", &figures[0], &figures[1], &figures[2]) != 3) {
+        std::fprintf(stderr, "sound_bench: first_play %s failed\n", mode);
+        std::exit(1);
+    }
+    return figures;
+}
+
+void loaderLatencies(const std::filesystem::path& directory, int runs)
+{
+    const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "first_play").string();
+    const char* modes[] = {"prepared", "straight", "unprepared"};
+    const char* names[] = {"after prepare(), module loaded", "straight after prepare()", "without prepare()"};
+    std::vector<double> loads, sends[3], heard[3];
+    // The cases take turns, run after run.
+    for (int run = 0; run < runs; ++run) {
+        for (int c = 0; c < 3; ++c) {
+            const std::array<double, 3> f = firstPlay(program, modes[c], directory.string());
+            if (c == 0) {
+                loads.push_back(f[0]);
+            }
+            sends[c].push_back(f[1]);
+            heard[c].push_back(f[2]);
+        }
+    }
+
+    std::printf(
+        "\nThe program's first play, through its loader (a fresh process each)   median      max   within %.1f ms\n",
+        kDisplayFrameMs);
+    for (int c = 0; c < 3; ++c) {
+        printLatency(names[c], heard[c]);
+    }
+    std::printf("  of which the play's send:\n");
+    for (int c = 0; c < 3; ++c) {
+        printLatency(names[c], sends[c]);
+    }
+    const Figures load = summary(loads);
+    std::printf("loading the audio module after prepare(): median %.2f ms, max %.2f ms\n", load.median, load.max);
+    std::printf("first play after prepare() to the output: slowest %.2f ms of a %.1f ms display frame\n",
+        summary(heard[0]).max, kDisplayFrameMs);
+    std::printf("first play without prepare() to the output: median %.2f ms, slowest %.2f ms\n",
+        summary(heard[2]).median, summary(heard[2]).max);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -298,5 +384,6 @@ int main(int argc, char** argv)
     commandTimes(directory);
     restCosts(directory, restLength);
     latencies(directory, runs);
+    loaderLatencies(directory, runs);
     return 0;
 }

@@ -5,11 +5,10 @@
 #include "sound/mixer_media.h"
 #include "sound/output_module.h"
 
-#include <dlfcn.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <dlfcn.h>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -31,7 +30,7 @@ std::unique_ptr<MediaCommands> loadOutput(const std::string& modulePath)
         const char* error = dlerror();
         if (!g_failureAnnounced.exchange(true)) {
             std::fprintf(stderr, "omikuji: cannot load the sound output (%s); playing silently\n",
-                         error != nullptr ? error : modulePath.c_str());
+                error != nullptr ? error : modulePath.c_str());
         }
         if (module != nullptr) {
             dlclose(module);
@@ -47,7 +46,7 @@ enum class Load { kNotStarted, kRunning, kDone };
 // What the commands and a loading thread share. The thread holds it as well,
 // so that a loader destroyed during a load leaves it nothing dangling.
 struct Shared {
-    explicit Shared(std::string path) : modulePath(std::move(path)) {}
+    explicit Shared(std::string path) : modulePath(std::move(path)) { }
 
     const std::string modulePath;
     std::mutex mutex;
@@ -76,7 +75,7 @@ void runLoad(const std::shared_ptr<Shared>& shared)
 
 class OutputLoader final : public MediaCommands {
 public:
-    explicit OutputLoader(std::string modulePath) : shared_(std::make_shared<Shared>(std::move(modulePath))) {}
+    explicit OutputLoader(std::string modulePath) : shared_(std::make_shared<Shared>(std::move(modulePath))) { }
     ~OutputLoader() override
     {
         shutdown();

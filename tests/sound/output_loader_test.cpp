@@ -29,7 +29,8 @@ protected:
     std::string wave(const std::string& name)
     {
         const std::string path = dir / name;
-        sound_test::writeFile(path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(2205, {440, 660}, 6000))));
+        sound_test::writeFile(
+            path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(2205, {440, 660}, 6000))));
         return path;
     }
     static std::int32_t play(sound::MediaCommands& media, const std::string& path)
@@ -72,7 +73,7 @@ struct FirstPlay {
 
 std::ostream& operator<<(std::ostream& out, const FirstPlay& p) { return out << p.name; }
 
-class LoaderFirstPlay : public Loader, public testing::WithParamInterface<FirstPlay> {};
+class LoaderFirstPlay : public Loader, public testing::WithParamInterface<FirstPlay> { };
 
 TEST_P(LoaderFirstPlay, PlaysThroughTheModule)
 {
@@ -100,10 +101,9 @@ TEST_P(LoaderFirstPlay, PlaysThroughTheModule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, LoaderFirstPlay,
-                         testing::Values(FirstPlay{"PreparedAndLoaded", true, true},
-                                         FirstPlay{"PlayedStraightAfterPrepare", true, false},
-                                         FirstPlay{"PlayedWithoutPrepare", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(FirstPlay{"PreparedAndLoaded", true, true}, FirstPlay{"PlayedStraightAfterPrepare", true, false},
+        FirstPlay{"PlayedWithoutPrepare", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever is wrong with the module, the sounds fall silent and one line on
 // stderr says so; nothing else changes.
@@ -139,7 +139,7 @@ TEST_F(Loader, AModuleThatCannotBeLoadedSilencesEveryCommandWithOneLine)
     EXPECT_FALSE(sdlLoaded());
     const std::string text = stderrCapture.text();
     EXPECT_TRUE(text.starts_with("omikuji: cannot load the sound output (") && text.ends_with("; playing silently\n")
-                && std::count(text.begin(), text.end(), '\n') == 1)
+        && std::count(text.begin(), text.end(), '\n') == 1)
         << text;
 }
 

@@ -1,0 +1,133 @@
+// One first play through the program's own output, sound::openMixer(), in a
+// process that links no SDL, as the program does: the audio module, and SDL
+// with it, is loaded only when prepare() or the play asks for it. sound_bench
+// runs it, a fresh process for every run and case, and sums its figures up.
+//
+// Usage: first_play CASE DIRECTORY   (DIRECTORY holds S1.wav and S2.wav)
+//   prepared    the window's start-up closes, prepare(), and once the module
+//               is loaded and a moment for typing has passed, the play;
+//   straight    the closes, prepare() and at once the play, which waits for
+//               the rest of the load;
+//   unprepared  the closes and the play, which loads the module itself.
+// Prints one line of milliseconds: "LOAD SEND HEARD", from prepare() until
+// the module is loaded (prepared only, else -1), how long the play's send
+// took, and from the send to the first buffer with sound in it leaving the
+// mixer. That is seen at SDL_mixer's post-mix hook, which can only be set
+// once SDL_mixer is loaded: where the play loads it, the hook is set as the
+// send returns, and a buffer mixed in the moment between would be missed for
+// the next, one buffer period (11.6 ms) later.
+
+#include "sound/media_commands.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <dlfcn.h>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using PostMix = void (*)(void* data, std::uint8_t* stream, int length);
+using SetPostMix = void (*)(PostMix hook, void* data);
+
+std::atomic<bool> g_armed{false};
+std::atomic<Clock::rep> g_heard{0};
+
+void watchMix(void*, std::uint8_t* stream, int length)
+{
+    if (!g_armed)
+        return;
+    for (int i = 0; i < length; ++i) {
+        if (stream[i] != 0) {
+            g_heard = Clock::now().time_since_epoch().count();
+            g_armed = false;
+            return;
+        }
+    }
+}
+
+double millisSince(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// Whether the library is loaded, without loading it.
+bool loaded(const char* library)
+{
+    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+bool watchTheMixer()
+{
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    const auto set = mixer != nullptr ? reinterpret_cast<SetPostMix>(dlsym(mixer, "Mix_SetPostMix")) : nullptr;
+    if (set == nullptr)
+        return false;
+    set(watchMix, nullptr);
+    return true;
+}
+
+int fail(const char* what)
+{
+    std::fprintf(stderr, "first_play: %s\n", what);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (argc != 3 || (mode != "prepared" && mode != "straight" && mode != "unprepared"))
+        return fail("usage: first_play prepared|straight|unprepared DIRECTORY");
+    const std::filesystem::path directory = argv[2];
+    const std::string module
+        = (std::filesystem::canonical("/proc/self/exe").parent_path() / "omikuji-audio.so").string();
+    const std::string s1 = (directory / "S1.wav").string();
+    const std::string s2 = (directory / "S2.wav").string();
+
+    const auto media = sound::openMixer();
+    media->send(sound::command("close", s1));
+    media->send(sound::command("close", s2));
+    if (loaded(module.c_str()))
+        return fail("the start-up loaded the audio module");
+
+    double load = -1;
+    if (mode != "unprepared") {
+        const Clock::time_point prepared = Clock::now();
+        media->prepare();
+        if (mode == "prepared") {
+            while (!loaded(module.c_str()))
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            load = millisSince(prepared, Clock::now());
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (!watchTheMixer())
+                return fail("SDL_mixer is not loaded");
+        }
+    }
+
+    g_armed = true;
+    const Clock::time_point start = Clock::now();
+    const std::int32_t result = media->send(sound::command("play", s1));
+    const Clock::time_point sent = Clock::now();
+    if (result != sound::kOk)
+        return fail("the play failed");
+    if (mode != "prepared" && !watchTheMixer())
+        return fail("SDL_mixer is not loaded");
+    while (g_armed && Clock::now() - start < std::chrono::seconds(2))
+        std::this_thread::yield();
+    if (g_armed)
+        return fail("the sound never reached the output");
+
+    const Clock::time_point heard{Clock::duration(g_heard.load())};
+    std::printf("%.3f %.3f %.3f\n", load, millisSince(start, sent), millisSince(start, heard));
+    media->shutdown();
+    return 0;
+}
