@@ -57,6 +57,16 @@ protected:
         }
     }
 
+    // Plays the sound as a.wav and lets the output run on for 8,192 frames,
+    // well short of its end; returns its path.
+    std::string playForAWhile(const Samples& sound)
+    {
+        const std::string path = wave("a.wav", sound);
+        EXPECT_EQ(play(path), sound::kOk);
+        runFor(8192);
+        return path;
+    }
+
     // Ends the output and returns every sample it wrote.
     Samples finish()
     {
@@ -98,7 +108,7 @@ std::optional<std::size_t> findStart(const Mix& out, const Samples& sound, std::
     const std::size_t probe = std::min<std::size_t>(sound.size(), 512 * kStereo);
     for (std::size_t at = from - from % kStereo; at + probe <= out.size(); at += kStereo) {
         if (std::equal(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(probe),
-                       out.begin() + static_cast<std::ptrdiff_t>(at))) {
+                out.begin() + static_cast<std::ptrdiff_t>(at))) {
             return at;
         }
     }
@@ -113,6 +123,21 @@ std::size_t matching(const Mix& out, std::size_t at, const Samples& sound)
         ++n;
     }
     return n;
+}
+
+// A run of `sound` in the output: where it starts, at or after `from`, and how
+// many of its samples follow from there.
+struct Run {
+    std::size_t at, length;
+};
+
+std::optional<Run> runOf(const Mix& out, const Samples& sound, std::size_t from)
+{
+    const auto at = findStart(out, sound, from);
+    if (!at) {
+        return std::nullopt;
+    }
+    return Run{*at, matching(out, *at, sound)};
 }
 
 // The first non-zero sample in [from, to), or `to` if there is none.
@@ -163,20 +188,16 @@ TEST_F(DiskMixer, PlaysTheWholeSoundOnceThenFallsSilent)
 TEST_F(DiskMixer, CloseSilencesThePlayingSound)
 {
     const Samples sound = seconds(3, {440.3, 660.7});
-    const std::string path = wave("a.wav", sound);
-
-    EXPECT_EQ(play(path), sound::kOk);
-    runFor(8192);
+    const std::string path = playForAWhile(sound);
     EXPECT_EQ(close(path), sound::kOk);
     runFor(8192);
     const Mix out = mixOf(finish());
 
-    const auto start = findStart(out, sound, 0);
-    ASSERT_TRUE(start);
-    const std::size_t heard = matching(out, *start, sound);
-    EXPECT_GE(heard, 4096 * kStereo) << "the sound stopped before it was closed";
-    EXPECT_LT(heard, sound.size()) << "close did not stop the sound";
-    const std::size_t cut = *start + heard;
+    const auto heard = runOf(out, sound, 0);
+    ASSERT_TRUE(heard);
+    EXPECT_GE(heard->length, 4096 * kStereo) << "the sound stopped before it was closed";
+    EXPECT_LT(heard->length, sound.size()) << "close did not stop the sound";
+    const std::size_t cut = heard->at + heard->length;
     ASSERT_GT(out.size(), cut + 4096 * kStereo);
     EXPECT_EQ(firstSound(out, cut, out.size()), out.size()) << "the output did not fall silent after close";
     EXPECT_EQ(close(path), sound::kNoAudioOutput);
@@ -189,15 +210,12 @@ struct Restart {
 
 std::ostream& operator<<(std::ostream& out, const Restart& r) { return out << r.name; }
 
-class DiskMixerRestart : public DiskMixer, public testing::WithParamInterface<Restart> {};
+class DiskMixerRestart : public DiskMixer, public testing::WithParamInterface<Restart> { };
 
 TEST_P(DiskMixerRestart, StartsTheSoundAgainFromItsBeginning)
 {
     const Samples sound = seconds(3, {440.3, 660.7});
-    const std::string path = wave("a.wav", sound);
-
-    EXPECT_EQ(play(path), sound::kOk);
-    runFor(8192);
+    const std::string path = playForAWhile(sound);
     if (GetParam().closeFirst) {
         EXPECT_EQ(close(path), sound::kOk);
     }
@@ -205,13 +223,12 @@ TEST_P(DiskMixerRestart, StartsTheSoundAgainFromItsBeginning)
     runFor(8192);
     const Mix out = mixOf(finish());
 
-    const auto first = findStart(out, sound, 0);
+    const auto first = runOf(out, sound, 0);
     ASSERT_TRUE(first);
-    const std::size_t firstHeard = matching(out, *first, sound);
-    EXPECT_LT(firstHeard, sound.size());
-    const std::size_t cut = *first + firstHeard;
+    EXPECT_LT(first->length, sound.size());
+    const std::size_t cut = first->at + first->length;
 
-    const auto second = findStart(out, sound, *first + kStereo);
+    const auto second = findStart(out, sound, first->at + kStereo);
     ASSERT_TRUE(second) << "the sound did not start again from its beginning";
     EXPECT_GE(*second, cut) << "the first run was disturbed before the restart";
     EXPECT_EQ(firstSound(out, cut, *second), *second) << "the first run went on after the restart";
@@ -221,8 +238,8 @@ TEST_P(DiskMixerRestart, StartsTheSoundAgainFromItsBeginning)
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, DiskMixerRestart,
-                         testing::Values(Restart{"CloseThenPlay", true}, Restart{"PlayWhilePlaying", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(Restart{"CloseThenPlay", true}, Restart{"PlayWhilePlaying", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiskMixer, TwoDevicesPlayOverEachOther)
 {
@@ -415,7 +432,7 @@ struct OtherFormat {
 
 std::ostream& operator<<(std::ostream& out, const OtherFormat& f) { return out << f.name; }
 
-class DiskMixerFormats : public DiskMixer, public testing::WithParamInterface<OtherFormat> {};
+class DiskMixerFormats : public DiskMixer, public testing::WithParamInterface<OtherFormat> { };
 
 // A wave file in another format is converted to the output's and plays for
 // its own length on both sides.
@@ -459,9 +476,8 @@ TEST_P(DiskMixerFormats, PlayAtTheirOwnLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DiskMixerFormats,
-                         testing::Values(OtherFormat{"Unsigned8Bit48kMono", {48000, 1, 8}},
-                                         OtherFormat{"Pcm16Bit22kMono", {22050, 1, 16}},
-                                         OtherFormat{"Pcm16Bit48kMono", {48000, 1, 16}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(OtherFormat{"Unsigned8Bit48kMono", {48000, 1, 8}}, OtherFormat{"Pcm16Bit22kMono", {22050, 1, 16}},
+        OtherFormat{"Pcm16Bit48kMono", {48000, 1, 16}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
