@@ -99,13 +99,19 @@ void commandTimes(const std::filesystem::path& directory)
         const std::string path = (directory / name).string();
         const std::string close = sound::command("close", path);
         const std::string play = sound::command("play", path);
-        const auto send = [&](const std::string& command, std::int32_t wanted) {
-            expect(media->send(command), wanted, command);
-        };
+        const auto send
+            = [&](const std::string& command, std::int32_t wanted) { expect(media->send(command), wanted, command); };
 
         const Figures first = time([&] { media->send(close); },
-                                   [&] { send(close, sound::kDeviceNotOpen); send(play, sound::kOk); });
-        const Figures later = time([] {}, [&] { send(close, sound::kOk); send(play, sound::kOk); });
+            [&] {
+                send(close, sound::kDeviceNotOpen);
+                send(play, sound::kOk);
+            });
+        const Figures later = time([] {},
+            [&] {
+                send(close, sound::kOk);
+                send(play, sound::kOk);
+            });
         const Figures again = time([] {}, [&] { send(play, sound::kOk); });
         send(close, sound::kOk);
 
@@ -204,7 +210,7 @@ void restCosts(const std::filesystem::path& directory, std::chrono::seconds leng
     std::printf("  output left open (1024 frames)  %8.1f ms %10ld\n", leftOpen.cpuMs, leftOpen.switches);
     std::printf("  output closed once idle         %8.1f ms %10ld\n", asleep.cpuMs, asleep.switches);
     std::printf("rest ratio closed/left open: CPU %.3fx, context switches %.3fx\n", asleep.cpuMs / leftOpen.cpuMs,
-                static_cast<double>(asleep.switches) / static_cast<double>(leftOpen.switches));
+        static_cast<double>(asleep.switches) / static_cast<double>(leftOpen.switches));
 }
 
 // When a buffer with sound in it was mixed, once armed.
@@ -285,8 +291,8 @@ void latencies(const std::filesystem::path& directory, int runs)
     }
     Mix_SetPostMix(nullptr, nullptr);
 
-    std::printf("\nFrom \"play\" to its first buffer leaving the mixer   median      max   within %.1f ms\n",
-                kDisplayFrameMs);
+    std::printf(
+        "\nFrom \"play\" to its first buffer leaving the mixer   median      max   within %.1f ms\n", kDisplayFrameMs);
     printLatency("output left open (1024 frames)", leftOpenPlays);
     printLatency("first play of a run", first);
     printLatency("play while the output is open", whileOpen);
@@ -375,8 +381,8 @@ void loaderLatencies(const std::filesystem::path& directory, int runs)
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path directory =
-        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::filesystem::path directory
+        = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::canonical("/proc/self/exe").parent_path();
     const std::chrono::seconds restLength(argc > 2 ? std::atoi(argv[2]) : 10);
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
     setenv("SDL_AUDIODRIVER", "dummy", 1);

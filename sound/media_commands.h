@@ -11,12 +11,12 @@ namespace sound {
 // its own non-zero code so that a caller who cares can tell them apart.
 enum Result : std::int32_t {
     kOk = 0,
-    kUnknownCommand = 1,    // a verb other than "play" or "close"
-    kBadSyntax = 2,         // no path, a missing or unterminated quote, trailing text
-    kDeviceNotOpen = 3,     // "close" of a path that was never played
-    kCannotOpenFile = 4,    // the file is missing, unreadable or not a sound file
-    kNoAudioOutput = 5,     // no audio device could be opened
-    kPlaybackFailed = 6,    // the device was opened but could not start
+    kUnknownCommand = 1,  // a verb other than "play" or "close"
+    kBadSyntax = 2,       // no path, a missing or unterminated quote, trailing text
+    kDeviceNotOpen = 3,   // "close" of a path that was never played
+    kCannotOpenFile = 4,  // the file is missing, unreadable or not a sound file
+    kNoAudioOutput = 5,   // no audio device could be opened
+    kPlaybackFailed = 6,  // the device was opened but could not start
 };
 
 // The whole contract between the program and its audio: a command string in,
@@ -28,9 +28,9 @@ public:
     virtual std::int32_t send(std::string_view command) = 0;
     // A hint that a "play" will come soon: an output that is slow to get
     // ready may start on it now, without waiting for it to be done.
-    virtual void prepare() {}
+    virtual void prepare() { }
     // Stops every sound and releases the audio output; later commands fail.
-    virtual void shutdown() {}
+    virtual void shutdown() { }
 };
 
 // Builds the command `verb "path"`. Quotes and backslashes in the path are

@@ -46,15 +46,15 @@ struct Device {
 enum class Output {
     kUnopened,  // nothing has played yet: SDL's audio is not even initialised
     kOpen,
-    kClosing,   // the keeper thread is closing it
-    kAsleep,    // closed while nothing plays; SDL's audio stays initialised
-    kNone,      // unusable: it failed to open, or its closing never ended
+    kClosing,  // the keeper thread is closing it
+    kAsleep,   // closed while nothing plays; SDL's audio stays initialised
+    kNone,     // unusable: it failed to open, or its closing never ended
 };
 
 // What the commands and the keeper thread share. The keeper holds it as well,
 // so that it outlives a mixer whose shutdown gave up on a stalled output.
 struct Shared {
-    explicit Shared(std::chrono::milliseconds sleep) : sleepAfter(sleep) {}
+    explicit Shared(std::chrono::milliseconds sleep) : sleepAfter(sleep) { }
 
     const std::chrono::milliseconds sleepAfter;
     std::mutex mutex;
@@ -232,8 +232,9 @@ private:
             return kPlaybackFailed;
         }
         const Clock::time_point now = Clock::now();
-        device.endsAt = now + std::chrono::microseconds(std::int64_t{device.chunk.alen} * 1'000'000
-                                                        / (kOutputRate * kOutputFrameBytes));
+        device.endsAt = now
+            + std::chrono::microseconds(
+                std::int64_t{device.chunk.alen} * 1'000'000 / (kOutputRate * kOutputFrameBytes));
         s.lastUse = now;
         s.changed.notify_all();
         return kOk;
@@ -269,14 +270,11 @@ private:
             return false;
         }
         switch (s.output) {
-        case Output::kOpen:
-            return true;
+        case Output::kOpen: return true;
         case Output::kUnopened:
-        case Output::kAsleep:
-            return open();
+        case Output::kAsleep: return open();
         case Output::kClosing:
-        case Output::kNone:
-            break;
+        case Output::kNone: break;
         }
         return false;
     }

@@ -5,7 +5,7 @@
 namespace sound {
 namespace {
 
-void ignore(const char*, int, const char*, int, const char*, ...) {}
+void ignore(const char*, int, const char*, int, const char*, ...) { }
 
 }  // namespace
 

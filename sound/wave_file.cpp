@@ -15,7 +15,7 @@ namespace {
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd) : fd_(fd) { }
     ~Descriptor()
     {
         if (fd_ >= 0) {
@@ -30,7 +30,10 @@ private:
     int fd_;
 };
 
-Pcm adopt(std::uint8_t* bytes, std::uint32_t size) { return Pcm{std::unique_ptr<std::uint8_t, Pcm::Free>(bytes), size}; }
+Pcm adopt(std::uint8_t* bytes, std::uint32_t size)
+{
+    return Pcm{std::unique_ptr<std::uint8_t, Pcm::Free>(bytes), size};
+}
 
 std::uint32_t littleEndian32(const std::uint8_t* p)
 {
@@ -100,7 +103,8 @@ std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
     SDL_AudioSpec spec = {};
     std::uint8_t* raw = nullptr;
     std::uint32_t size = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &raw, &size) == nullptr) {
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &raw, &size)
+        == nullptr) {
         return std::nullopt;
     }
     Pcm decoded = adopt(raw, size);
@@ -115,7 +119,8 @@ std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
     }
 
     SDL_AudioCVT cvt = {};
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kOutputChannels, kOutputRate);
+    const int built
+        = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kOutputChannels, kOutputRate);
     if (built < 0) {
         return std::nullopt;
     }
@@ -124,7 +129,8 @@ std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
         return decoded;
     }
     cvt.len = static_cast<int>(size - size % frameBytes);
-    cvt.buf = static_cast<std::uint8_t*>(SDL_calloc(1, static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
+    cvt.buf = static_cast<std::uint8_t*>(
+        SDL_calloc(1, static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
     if (cvt.buf == nullptr) {
         return std::nullopt;
     }

@@ -8,8 +8,8 @@
 
 namespace {
 
-using sound::Verb;
 using sound::parseCommand;
+using sound::Verb;
 using namespace std::string_literals;
 
 struct ParseCase {
@@ -19,12 +19,9 @@ struct ParseCase {
     std::string path = {};
 };
 
-std::ostream& operator<<(std::ostream& out, const ParseCase& c)
-{
-    return out << "command [" << c.command << "]";
-}
+std::ostream& operator<<(std::ostream& out, const ParseCase& c) { return out << "command [" << c.command << "]"; }
 
-class ParseTable : public testing::TestWithParam<ParseCase> {};
+class ParseTable : public testing::TestWithParam<ParseCase> { };
 
 TEST_P(ParseTable, GivesResultVerbAndPath)
 {
@@ -37,66 +34,49 @@ TEST_P(ParseTable, GivesResultVerbAndPath)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WellFormed, ParseTable, testing::Values(
-    ParseCase{R"(play "/opt/omikuji/S1.wav")", sound::kOk, Verb::kPlay, "/opt/omikuji/S1.wav"},
-    ParseCase{R"(close "/opt/omikuji/S2.wav")", sound::kOk, Verb::kClose, "/opt/omikuji/S2.wav"},
-    ParseCase{R"(play "x")", sound::kOk, Verb::kPlay, "x"},
-    // Inside the quotes everything is path: spaces at either end, option
-    // words, separators, other scripts, control bytes.
-    ParseCase{R"(play " /my sounds/S1.wav ")", sound::kOk, Verb::kPlay, " /my sounds/S1.wav "},
-    ParseCase{R"(play "/tmp/S1.wav wait")", sound::kOk, Verb::kPlay, "/tmp/S1.wav wait"},
-    ParseCase{R"(close "/tmp/x notify; play y")", sound::kOk, Verb::kClose, "/tmp/x notify; play y"},
-    ParseCase{R"(play "/home/太郎/おみくじ/S1.wav")", sound::kOk, Verb::kPlay, "/home/太郎/おみくじ/S1.wav"},
-    ParseCase{R"(play "C:\\omikuji\\S1.wav")", sound::kOk, Verb::kPlay, R"(C:\omikuji\S1.wav)"},
-    // A backslash escapes a quote or a backslash, and nothing else.
-    ParseCase{R"(play "/home/\"q\"/S1.wav")", sound::kOk, Verb::kPlay, R"(/home/"q"/S1.wav)"},
-    ParseCase{R"(close "x\" wait")", sound::kOk, Verb::kClose, R"(x" wait)"},
-    ParseCase{R"(play "\\")", sound::kOk, Verb::kPlay, R"(\)"},
-    ParseCase{R"(play "\"")", sound::kOk, Verb::kPlay, R"(")"},
-    ParseCase{"play \"a\tb\nc\"", sound::kOk, Verb::kPlay, "a\tb\nc"},
-    // Bytes that are not valid UTF-8 pass through as they are.
-    ParseCase{"play \"\xff\xfe.wav\"", sound::kOk, Verb::kPlay, "\xff\xfe.wav"},
-    // Decomposed kana stay decomposed: no normalisation.
-    ParseCase{"play \"\xe3\x81\x8b\xe3\x82\x99\"", sound::kOk, Verb::kPlay, "\xe3\x81\x8b\xe3\x82\x99"}));
+INSTANTIATE_TEST_SUITE_P(WellFormed, ParseTable,
+    testing::Values(ParseCase{R"(play "/opt/omikuji/S1.wav")", sound::kOk, Verb::kPlay, "/opt/omikuji/S1.wav"},
+        ParseCase{R"(close "/opt/omikuji/S2.wav")", sound::kOk, Verb::kClose, "/opt/omikuji/S2.wav"},
+        ParseCase{R"(play "x")", sound::kOk, Verb::kPlay, "x"},
+        // Inside the quotes everything is path: spaces at either end, option
+        // words, separators, other scripts, control bytes.
+        ParseCase{R"(play " /my sounds/S1.wav ")", sound::kOk, Verb::kPlay, " /my sounds/S1.wav "},
+        ParseCase{R"(play "/tmp/S1.wav wait")", sound::kOk, Verb::kPlay, "/tmp/S1.wav wait"},
+        ParseCase{R"(close "/tmp/x notify; play y")", sound::kOk, Verb::kClose, "/tmp/x notify; play y"},
+        ParseCase{R"(play "/home/太郎/おみくじ/S1.wav")", sound::kOk, Verb::kPlay, "/home/太郎/おみくじ/S1.wav"},
+        ParseCase{R"(play "C:\\omikuji\\S1.wav")", sound::kOk, Verb::kPlay, R"(C:\omikuji\S1.wav)"},
+        // A backslash escapes a quote or a backslash, and nothing else.
+        ParseCase{R"(play "/home/\"q\"/S1.wav")", sound::kOk, Verb::kPlay, R"(/home/"q"/S1.wav)"},
+        ParseCase{R"(close "x\" wait")", sound::kOk, Verb::kClose, R"(x" wait)"},
+        ParseCase{R"(play "\\")", sound::kOk, Verb::kPlay, R"(\)"},
+        ParseCase{R"(play "\"")", sound::kOk, Verb::kPlay, R"(")"},
+        ParseCase{"play \"a\tb\nc\"", sound::kOk, Verb::kPlay, "a\tb\nc"},
+        // Bytes that are not valid UTF-8 pass through as they are.
+        ParseCase{"play \"\xff\xfe.wav\"", sound::kOk, Verb::kPlay, "\xff\xfe.wav"},
+        // Decomposed kana stay decomposed: no normalisation.
+        ParseCase{"play \"\xe3\x81\x8b\xe3\x82\x99\"", sound::kOk, Verb::kPlay, "\xe3\x81\x8b\xe3\x82\x99"}));
 
-INSTANTIATE_TEST_SUITE_P(UnknownVerb, ParseTable, testing::Values(
-    ParseCase{R"(stop "x")", sound::kUnknownCommand},
-    ParseCase{R"(open "x")", sound::kUnknownCommand},
-    ParseCase{R"(PLAY "x")", sound::kUnknownCommand},
-    ParseCase{R"(Close "x")", sound::kUnknownCommand},
-    ParseCase{R"(playx "x")", sound::kUnknownCommand},
-    ParseCase{R"(pla "x")", sound::kUnknownCommand},
-    ParseCase{"play\t\"x\"", sound::kUnknownCommand},
-    ParseCase{"stop", sound::kUnknownCommand}));
+INSTANTIATE_TEST_SUITE_P(UnknownVerb, ParseTable,
+    testing::Values(ParseCase{R"(stop "x")", sound::kUnknownCommand}, ParseCase{R"(open "x")", sound::kUnknownCommand},
+        ParseCase{R"(PLAY "x")", sound::kUnknownCommand}, ParseCase{R"(Close "x")", sound::kUnknownCommand},
+        ParseCase{R"(playx "x")", sound::kUnknownCommand}, ParseCase{R"(pla "x")", sound::kUnknownCommand},
+        ParseCase{"play\t\"x\"", sound::kUnknownCommand}, ParseCase{"stop", sound::kUnknownCommand}));
 
-INSTANTIATE_TEST_SUITE_P(BadSyntax, ParseTable, testing::Values(
-    ParseCase{"", sound::kBadSyntax},
-    ParseCase{" ", sound::kBadSyntax},
-    ParseCase{R"( play "x")", sound::kBadSyntax},
-    ParseCase{R"("x")", sound::kBadSyntax},
-    ParseCase{"play", sound::kBadSyntax},
-    ParseCase{"play ", sound::kBadSyntax},
-    ParseCase{R"(play"x")", sound::kBadSyntax},
-    ParseCase{R"(play  "x")", sound::kBadSyntax},
-    ParseCase{"play x", sound::kBadSyntax},
-    ParseCase{R"(play x")", sound::kBadSyntax},
-    ParseCase{R"(play 'x')", sound::kBadSyntax},
-    ParseCase{R"(play ")", sound::kBadSyntax},
-    ParseCase{R"(play "x)", sound::kBadSyntax},
-    ParseCase{R"(play "")", sound::kBadSyntax},
-    ParseCase{R"(play "x" wait)", sound::kBadSyntax},
-    ParseCase{R"(close "x" notify)", sound::kBadSyntax},
-    ParseCase{R"(play "x" )", sound::kBadSyntax},
-    ParseCase{"play \"x\"\n", sound::kBadSyntax},
-    ParseCase{R"(play "x"")", sound::kBadSyntax},
-    ParseCase{R"(play "x""y")", sound::kBadSyntax},
-    ParseCase{R"(play "x"; close "y")", sound::kBadSyntax},
-    ParseCase{R"(play "C:\omikuji")", sound::kBadSyntax},
-    ParseCase{R"(play "x\")", sound::kBadSyntax},
-    ParseCase{R"(play "x\\"")", sound::kBadSyntax},
-    ParseCase{"play \"x\\\" wait", sound::kBadSyntax},  // the escaped quote leaves it unterminated
-    ParseCase{"play \"a\0b\""s, sound::kBadSyntax},
-    ParseCase{"play \"\0\""s, sound::kBadSyntax}));
+INSTANTIATE_TEST_SUITE_P(BadSyntax, ParseTable,
+    testing::Values(ParseCase{"", sound::kBadSyntax}, ParseCase{" ", sound::kBadSyntax},
+        ParseCase{R"( play "x")", sound::kBadSyntax}, ParseCase{R"("x")", sound::kBadSyntax},
+        ParseCase{"play", sound::kBadSyntax}, ParseCase{"play ", sound::kBadSyntax},
+        ParseCase{R"(play"x")", sound::kBadSyntax}, ParseCase{R"(play  "x")", sound::kBadSyntax},
+        ParseCase{"play x", sound::kBadSyntax}, ParseCase{R"(play x")", sound::kBadSyntax},
+        ParseCase{R"(play 'x')", sound::kBadSyntax}, ParseCase{R"(play ")", sound::kBadSyntax},
+        ParseCase{R"(play "x)", sound::kBadSyntax}, ParseCase{R"(play "")", sound::kBadSyntax},
+        ParseCase{R"(play "x" wait)", sound::kBadSyntax}, ParseCase{R"(close "x" notify)", sound::kBadSyntax},
+        ParseCase{R"(play "x" )", sound::kBadSyntax}, ParseCase{"play \"x\"\n", sound::kBadSyntax},
+        ParseCase{R"(play "x"")", sound::kBadSyntax}, ParseCase{R"(play "x""y")", sound::kBadSyntax},
+        ParseCase{R"(play "x"; close "y")", sound::kBadSyntax}, ParseCase{R"(play "C:\omikuji")", sound::kBadSyntax},
+        ParseCase{R"(play "x\")", sound::kBadSyntax}, ParseCase{R"(play "x\\"")", sound::kBadSyntax},
+        ParseCase{"play \"x\\\" wait", sound::kBadSyntax},  // the escaped quote leaves it unterminated
+        ParseCase{"play \"a\0b\""s, sound::kBadSyntax}, ParseCase{"play \"\0\""s, sound::kBadSyntax}));
 
 // Whatever path goes into command(), parsing gives back exactly that path, or
 // rejects the command when no file can have that name: a path can never come

@@ -16,7 +16,7 @@ void expectEveryCommandFails(sound::MediaCommands& media, const std::string& s1)
 {
     EXPECT_EQ(media.send(sound::command("close", s1)), sound::kDeviceNotOpen);
     for (const std::string& command : {sound::command("play", s1), sound::command("play", s1),
-                                       sound::command("close", s1), std::string("stop"), std::string("play")}) {
+             sound::command("close", s1), std::string("stop"), std::string("play")}) {
         EXPECT_EQ(media.send(command), sound::kNoAudioOutput) << command;
     }
 }

@@ -23,7 +23,8 @@ protected:
     {
         const std::string path = dir / name;
         const int frames = static_cast<int>(seconds * 44100);
-        sound_test::writeFile(path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(frames, {440, 660}, 6000))));
+        sound_test::writeFile(
+            path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(frames, {440, 660}, 6000))));
         return path;
     }
     std::int32_t play(const std::string& path) { return media->send(sound::command("play", path)); }

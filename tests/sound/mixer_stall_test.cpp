@@ -26,7 +26,8 @@ using sound_test::ScopedEnv;
 std::string wave(const std::string& path, double seconds)
 {
     const int frames = static_cast<int>(seconds * 44100);
-    sound_test::writeFile(path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(frames, {440, 660}, 6000))));
+    sound_test::writeFile(
+        path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(frames, {440, 660}, 6000))));
     return path;
 }
 

@@ -27,7 +27,8 @@ class DummyMixer : public testing::Test {
 protected:
     std::string wave(const std::string& path)
     {
-        sound_test::writeFile(path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(2205, {440, 660}, 6000))));
+        sound_test::writeFile(
+            path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(2205, {440, 660}, 6000))));
         return path;
     }
     std::int32_t play(const std::string& path) { return media->send(sound::command("play", path)); }
@@ -201,7 +202,7 @@ const NotASoundFile kNotSoundFiles[] = {
     // Reads for seconds and takes half a gigabyte.
     {"a 500 MB file", [](const std::string& p) { makeSparseFile(p, off_t{500} << 20); }},
     {"one byte over the size limit",
-     [](const std::string& p) { makeSparseFile(p, static_cast<off_t>(sound::kLargestWaveFile) + 1); }},
+        [](const std::string& p) { makeSparseFile(p, static_cast<off_t>(sound::kLargestWaveFile) + 1); }},
     {"a socket", makeSocket},
     {"a link to itself", [](const std::string& p) { std::filesystem::create_symlink(p, p); }},
     {"a dangling link", [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }},
@@ -252,8 +253,10 @@ TEST_F(DummyMixer, ReopensFromWhatThePathHoldsNow)
         {"text", [](const std::string& p) { sound_test::writeFile(p, "not a sound\n"); }, sound::kCannotOpenFile},
         {"a FIFO", makeFifo, sound::kCannotOpenFile},
         {"a wave of 31 s",
-         [](const std::string& p) { sound_test::writeFile(p, sound_test::waveBytes({22050, 1, 16}, std::string(22050 * 2 * 31, '\1'))); },
-         sound::kCannotOpenFile},
+            [](const std::string& p) {
+                sound_test::writeFile(p, sound_test::waveBytes({22050, 1, 16}, std::string(22050 * 2 * 31, '\1')));
+            },
+            sound::kCannotOpenFile},
         {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }, sound::kCannotOpenFile},
         {"a wave again", [&](const std::string& p) { wave(p); }, sound::kOk},
     };

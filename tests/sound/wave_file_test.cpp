@@ -55,7 +55,10 @@ struct Decoding {
 
 std::ostream& operator<<(std::ostream& out, const Decoding& d) { return out << d.what; }
 
-std::string frames(int count, int frameBytes, char value = '\x11') { return std::string(static_cast<std::size_t>(count * frameBytes), value); }
+std::string frames(int count, int frameBytes, char value = '\x11')
+{
+    return std::string(static_cast<std::size_t>(count * frameBytes), value);
+}
 
 // A wave whose chunk `id` claims `size` bytes, whatever follows it.
 std::string claiming(std::string wave, const std::string& id, std::uint32_t size)
@@ -67,7 +70,7 @@ std::string claiming(std::string wave, const std::string& id, std::uint32_t size
     return wave;
 }
 
-class DecodeWave : public testing::TestWithParam<Decoding> {};
+class DecodeWave : public testing::TestWithParam<Decoding> { };
 
 TEST_P(DecodeWave, TakesSoundsUpToTheLongestInTheOutputFormat)
 {
@@ -83,8 +86,7 @@ TEST_P(DecodeWave, TakesSoundsUpToTheLongestInTheOutputFormat)
     EXPECT_EQ(decoded->size % sound::kOutputFrameBytes, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, DecodeWave,
+INSTANTIATE_TEST_SUITE_P(Limits, DecodeWave,
     testing::Values(
         // The largest file the reader takes, whole.
         Decoding{"30 s of 48 kHz stereo", waveBytes({48000, 2, 16}, frames(48000 * 30, 4)), 30},
@@ -96,11 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         Decoding{"no frames", waveBytes({}, ""), -1},
         // Found by the fuzzer: SDL allocates what a chunk claims before it
         // reads it, so 105 bytes took a gigabyte.
-        Decoding{"a data chunk claiming a gigabyte", claiming(waveBytes({8000, 1, 8}, frames(40, 1)), "data", 0x41570000), -1},
-        Decoding{"a format chunk claiming a gigabyte", claiming(waveBytes({8000, 1, 8}, frames(40, 1)), "fmt ", 0x41570000), -1},
-        Decoding{"a data chunk claiming one byte too many", claiming(waveBytes({8000, 1, 8}, frames(40, 1)), "data", 41), -1},
-        Decoding{"no wave", std::string(4096, 'x'), -1},
-        Decoding{"nothing", "", -1}),
+        Decoding{"a data chunk claiming a gigabyte",
+            claiming(waveBytes({8000, 1, 8}, frames(40, 1)), "data", 0x41570000), -1},
+        Decoding{"a format chunk claiming a gigabyte",
+            claiming(waveBytes({8000, 1, 8}, frames(40, 1)), "fmt ", 0x41570000), -1},
+        Decoding{"a data chunk claiming one byte too many",
+            claiming(waveBytes({8000, 1, 8}, frames(40, 1)), "data", 41), -1},
+        Decoding{"no wave", std::string(4096, 'x'), -1}, Decoding{"nothing", "", -1}),
     [](const auto& info) {
         std::string name;
         for (const char c : std::string(info.param.what)) {
