@@ -100,27 +100,27 @@ std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
     if (bytes.size() > kLargestWaveFile || !chunksFit(bytes)) {
         return std::nullopt;
     }
-    SDL_AudioSpec spec = {};
+    SDL_AudioSpec wave = {};
     std::uint8_t* raw = nullptr;
     std::uint32_t size = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &raw, &size)
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wave, &raw, &size)
         == nullptr) {
         return std::nullopt;
     }
     Pcm decoded = adopt(raw, size);
 
-    const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes == 0 || spec.freq <= 0) {
+    const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
+    if (frameBytes == 0 || wave.freq <= 0) {
         return std::nullopt;
     }
     const std::uint64_t frames = size / frameBytes;
-    if (frames == 0 || frames > std::uint64_t{kLongestSoundSeconds} * static_cast<std::uint64_t>(spec.freq)) {
+    if (frames == 0 || frames > std::uint64_t{kLongestSoundSeconds} * static_cast<std::uint64_t>(wave.freq)) {
         return std::nullopt;
     }
 
     SDL_AudioCVT cvt = {};
     const int built
-        = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kOutputChannels, kOutputRate);
+        = SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS, kOutputChannels, kOutputRate);
     if (built < 0) {
         return std::nullopt;
     }
