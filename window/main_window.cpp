@@ -1,19 +1,20 @@
 #include "window/main_window.h"
 
 #include "window/colours.h"
+#include "window/faces.h"
 
 #include <QFont>
 
 namespace {
 
-// The layout's face at a size in points. Linux has no font of that name, and
-// fontconfig would map it to a Latin face, so it is given Japanese gothic
+// The layout's face at a size in points. Where the system has no font of that
+// name it would be mapped to a Latin face, so it is given Japanese gothic
 // substitutes explicitly.
 QFont face(qreal points)
 {
     static const QString family = [] {
         const QString name = QStringLiteral("ＭＳ Ｐゴシック");
-        QFont::insertSubstitutions(name, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+        QFont::insertSubstitutions(name, japaneseSubstitutes());
         return name;
     }();
     return forms::layoutFont(family, points);
