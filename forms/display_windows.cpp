@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/display.h"
 
-#include <QtGlobal>
+#include <QByteArray>
 
 #include <windows.h>
 

@@ -50,9 +50,16 @@ void Runtime::exitProcess()
 
 std::string Runtime::appPath() const { return programDirectory(); }
 
+// The program's paths are UTF-8 on every system; a narrow path string is the
+// ANSI code page on Windows, so the join goes through UTF-8 explicitly, and
+// with '/' as the separator.
 std::string Runtime::besideProgram(std::string_view file) const
 {
-    return (std::filesystem::path(appPath()) / file).string();
+    const auto u8 = [](std::string_view text) {
+        return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+    };
+    const std::u8string joined = (u8(appPath()) / u8(file)).generic_u8string();
+    return {joined.begin(), joined.end()};
 }
 
 }  // namespace forms

@@ -53,8 +53,6 @@ bool fileProblem(MCIERROR error)
     case MCIERR_FILE_READ:
     case MCIERR_FILENAME_REQUIRED:
     case MCIERR_UNSUPPORTED_FUNCTION:
-    case MCIERR_WAVE_INPUTUNSUITABLE:
-    case MCIERR_WAVE_OUTPUTUNSUITABLE:
         return true;
     default:
         return false;
