@@ -59,16 +59,16 @@ TEST_F(MciMedia, BothSoundsPlayTogetherRestartAndClose)
     EXPECT_EQ(play(s1), sound::kOk) << "a closed device opens again";
 }
 
-// A folder outside the ANSI code page, and the path given with the
-// backslashes that command() escapes.
+// A folder outside the ANSI code page, with the backslashes that command()
+// escapes and with the forward slashes of a path joined beside the program.
 TEST_F(MciMedia, PlaysFromAJapaneseFolder)
 {
     const fs::path copy = dir / L"\u97f3.wav";
     fs::copy_file(fs::path(OMIKUJI_ASSET_DIR) / "S1.wav", copy);
-    const std::string path = utf8(copy.lexically_normal().make_preferred());
-    ASSERT_NE(path.find('\\'), std::string::npos);
-    EXPECT_EQ(play(path), sound::kOk);
-    EXPECT_EQ(close(path), sound::kOk);
+    for (const std::string& path : {utf8(copy.lexically_normal().make_preferred()), utf8(copy.generic_u8string())}) {
+        EXPECT_EQ(play(path), sound::kOk) << path;
+        EXPECT_EQ(close(path), sound::kOk) << path;
+    }
 }
 
 TEST_F(MciMedia, WhatIsNoSoundFileCannotOpenAndLeavesNothingOpen)
