@@ -79,16 +79,19 @@ public:
             devices_.erase(device);
             return kOk;
         }
+        if (device != devices_.end())
+            return mci(L"play " + device->second + L" from 0") == 0 ? kOk : kPlaybackFailed;
         std::wstring alias;
-        if (device != devices_.end()) {
-            alias = device->second;
-        } else {
-            const std::int32_t opened = open(parsed.path, alias);
-            if (opened != kOk)
-                return opened;
-            devices_.emplace(parsed.path, alias);
+        if (const std::int32_t opened = open(parsed.path, alias); opened != kOk)
+            return opened;
+        // A failed command changes nothing: a device that cannot start is
+        // not kept open.
+        if (mci(L"play " + alias + L" from 0") != 0) {
+            mci(L"close " + alias);
+            return kPlaybackFailed;
         }
-        return mci(L"play " + alias + L" from 0") == 0 ? kOk : kPlaybackFailed;
+        devices_.emplace(parsed.path, alias);
+        return kOk;
     }
 
     void shutdown() override
