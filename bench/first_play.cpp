@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // One first play through the program's own output, sound::openMixer(), in a
 // process that links no SDL, as the program does: the audio module, and SDL
 // with it, is loaded only when prepare() or the play asks for it. sound_bench

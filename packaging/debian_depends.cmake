@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The omikuji developers
+#
+# SPDX-License-Identifier: MIT
+
 # Included by cpack before it packs (CPACK_PROJECT_CONFIG_FILE): adds the
 # libraries that the program and its audio module link, as dpkg-shlibdeps
 # finds them, to the package's Depends. CPack's own CPACK_DEBIAN_PACKAGE_SHLIBDEPS

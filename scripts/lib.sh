@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The omikuji developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Helpers shared by scripts/run, scripts/test and scripts/screenshot.
 # Source it; it defines functions and OMIKUJI_ROOT and changes nothing else.

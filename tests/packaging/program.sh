@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The omikuji developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Runs the real program on $DISPLAY as a user would, with SDL's disk audio
 # driver writing what it plays to a file. Source it.

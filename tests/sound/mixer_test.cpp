@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The mixer's command results on SDL's dummy driver, which consumes the output
 // without playing it anywhere.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The output as the program gets it from sound::openMixer(): loaded from the
 // audio module beside this test, which links no SDL of its own, so that the
 // process's mappings show whether the module was loaded. On SDL's dummy

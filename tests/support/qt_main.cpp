@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Test entry point for tests that need a QApplication. It loads Qt's Japanese
 // translation as the program does.
 #include "forms/translation.h"

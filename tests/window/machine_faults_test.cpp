@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program under faults that come from the machine rather than the
 // user: signals, its X server going away, an audio output that cannot open.
 // Where it can only fail, it must end at once and by the right cause.

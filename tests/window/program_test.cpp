@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program on the test script's X server with its window manager:
 // started, typed into, pressed and closed as a user would.
 #include "tests/support/tool_run.h"
