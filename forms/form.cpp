@@ -79,7 +79,9 @@ bool Form::keyPressed(QKeyEvent* event)
 
 void Form::propertyChanged(Prop id)
 {
-    switch (id) {
+    // The properties that change nothing here keep cases of their own, which
+    // say why.
+    switch (id) {  // NOLINT(bugprone-branch-clone)
     case Prop::Caption: surface()->setWindowTitle(Caption); break;
     case Prop::BackColor: Container::invalidate(QRectF(surface()->rect())); break;
     case Prop::Width:

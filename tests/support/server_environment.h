@@ -49,4 +49,4 @@ inline bool loadServerEnvironment()
     return true;
 }
 
-} // namespace testing_support
+}  // namespace testing_support
