@@ -81,7 +81,8 @@ void Form::propertyChanged(Prop id)
 {
     // The properties that change nothing here keep cases of their own, which
     // say why.
-    switch (id) {  // NOLINT(bugprone-branch-clone)
+    // NOLINTBEGIN(bugprone-branch-clone)
+    switch (id) {
     case Prop::Caption: surface()->setWindowTitle(Caption); break;
     case Prop::BackColor: Container::invalidate(QRectF(surface()->rect())); break;
     case Prop::Width:
@@ -94,6 +95,7 @@ void Form::propertyChanged(Prop id)
     case Prop::ForeColor: break;
     default: break;
     }
+    // NOLINTEND(bugprone-branch-clone)
 }
 
 void Form::fontChanged() { surface()->setFont(font()); }
