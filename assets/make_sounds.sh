@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The omikuji developers
+#
+# SPDX-License-Identifier: MIT
+
 # Synthesises the two sound effects beside this script with sox:
 #   S1.wav  a shaker roll that swells for the drawing of lots and ends on a
 #           small drum-and-bell accent, about 1.5 s;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The baseline of startup_bench and idle_cpu_bench: the least a Qt Widgets
 // program must do to show a window of the main window's client size.
 // `bare_window --timer-ms N` also runs an empty timer every N ms, the floor

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The share of display frames that show a new position during the banner
 // slide and the punishment drop, on X11 and on Wayland in one run:
 //  - X11: slide_bench on $DISPLAY, which counts the frames it presented;

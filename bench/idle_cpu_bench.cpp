@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Measures the CPU that the program uses while it sits idle on the X server of
 // $DISPLAY, its 10 ms timer running, against its floor: bare_window with an
 // empty 10 ms timer (bare_window without a timer is shown too). Each run

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Starting, ending and timing the processes that the benches measure.
 
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Figures of the two paced animations, the banner slide of a draw and the drop
 // of the punishment, on the X server of $DISPLAY. The window is built as the
 // program builds it, with fixed random values and no sound, shown, and given a

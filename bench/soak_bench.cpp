@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The long soak: the real window and audio output (SDL's dummy driver) through
 // PRESSES presses (2,000 by default) in cycles of a name edit and the eleven
 // presses of one name, unpaced, on Qt's offscreen platform. Prints the time a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sound layer's costs, on SDL's dummy driver (no device, no display).
 //
 // 1. The sound commands of a press: "close" then "play" of the shipped sounds.

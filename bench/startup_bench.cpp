@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Times the program from its start to its first painted frame on the X server
 // of $DISPLAY, and takes its peak memory, against two baselines: text_window,
 // the least a Qt Widgets program does to show the same window with the same

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The text baseline of startup_bench: the least a Qt Widgets program does to
 // show the main window as it opens. The same client size and caption, the
 // same texts at the same places in the same faces and sizes (the labels

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Finding and closing a program's window on the X server of $DISPLAY.
 
 #pragma once

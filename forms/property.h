@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <utility>
@@ -47,6 +51,9 @@ public:
         owner_->propertyChanged(id_);
         return *this;
     }
+    // Assigning the value it holds already changes nothing, so a
+    // self-assignment is safe.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Property& operator=(const Property& other) { return *this = other.value_; }
 
     operator const T&() const { return value_; }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The media-command grammar on arbitrary bytes, both ways round:
 //   as a command, it parses without fault, and whatever parses is exactly the
 //   command that command() builds from its verb and path (so no other text

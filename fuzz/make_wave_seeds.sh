@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The omikuji developers
+#
+# SPDX-License-Identifier: MIT
+
 # Writes the wave loader's seed corpus, fuzz/corpus/wave_loader/: a few
 # milliseconds of tone in each encoding SDL's wave decoder knows, at rates and
 # channel counts that need converting and one that does not. sox writes the

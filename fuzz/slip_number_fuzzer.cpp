@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target for the slip-number path of a draw: a random value becomes
 // the number box's text, the text read back becomes a fortune number, and the
 // number selects a row of the fortune table.

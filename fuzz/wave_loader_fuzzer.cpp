@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The devices' wave decoder on arbitrary file contents: it decodes or
 // refuses, never crashes or reads outside the bytes it was given (libFuzzer
 // hands them over in an allocation of exactly their size), and what it

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The omikuji developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack on the staged tree, after CPACK_STRIP_FILES: removes from the
 # program and its audio module the sections that stripping leaves and nothing
 # reads (the toolchain's .comment and .note), as Debian's dh_strip does.

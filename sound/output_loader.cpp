@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "sound/output_loader.h"
 
 #include "base/program_directory.h"

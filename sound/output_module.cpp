@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "sound/output_module.h"
 
 #include "sound/mixer_media.h"

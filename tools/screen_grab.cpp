@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Saves what the X server shows (the whole screen, or one window by id) as a
 // PNG: screen_grab <out.png> [window-id]. Used for screenshots and by tests
 // that must see what reached the display, not what a widget would paint.

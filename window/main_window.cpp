@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "window/main_window.h"
 
 #include "window/colours.h"
@@ -13,7 +17,7 @@ namespace {
 QFont face(qreal points)
 {
     static const QString family = [] {
-        const QString name = QStringLiteral("ＭＳ Ｐゴシック");
+        QString name = QStringLiteral("ＭＳ Ｐゴシック");
         QFont::insertSubstitutions(name, japaneseSubstitutes());
         return name;
     }();

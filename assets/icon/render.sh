@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The omikuji developers
+#
+# SPDX-License-Identifier: MIT
+
 # Renders the icon's PNGs with rsvg-convert (apt-get install librsvg2-bin):
 # 16 and 24 px from their own drawings on those pixel grids (icon-16.svg,
 # icon-24.svg), so that they stay sharp; every larger size from icon.svg.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Prints the application directory the runtime reports, for tests that start
 // this program under other names.
 #include "forms/runtime.h"

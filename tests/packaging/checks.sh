@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The omikuji developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # The check runner of tests/packaging/run. Source it.
 #   check NAME FUNCTION [ARGS...]   runs FUNCTION; shows its output only when

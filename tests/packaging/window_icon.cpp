@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Compares the icon a window hands the window manager (its _NET_WM_ICON
 // property: width, height and then that many ARGB pixels, for each size)
 // with PNG files:  window_icon WINDOW-ID PNG...

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The mixer on SDL's disk driver, which writes the mixed output stream to a
 // file as raw 16-bit stereo frames at the pace of a real device. Test sounds
 // are already in the output format, so one sound comes out bit for bit and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // Without a usable audio output. Alone in its own program, because the one
 // line about it is printed once per run.
 

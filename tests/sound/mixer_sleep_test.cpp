@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The output is open only while it is needed. While open, SDL's audio thread
 // wakes for every buffer, silent or not; so the mixer opens it at the first
 // "play" (not at start-up, where the window sends "close" for both sounds)

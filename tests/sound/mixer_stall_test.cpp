@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The mixer's shutdown with the audio output stalled, as a hung sound server
 // or a blocked device leaves it: SDL's disk driver writing into a FIFO that
 // nobody reads. SDL's audio thread then sits in its write, and SDL's close of

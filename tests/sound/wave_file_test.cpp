@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the devices' loader reads and which sounds it takes, apart from the
 // output: the size and length limits, and the conversion to the output's
 // format.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Small helpers for the sound tests: wave files with known contents, the raw

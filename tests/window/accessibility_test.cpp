@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window as assistive technology reads it through Qt's accessibility
 // interfaces: the tree, the names and relations, the events a press sends,
 // and the keyboard alone.

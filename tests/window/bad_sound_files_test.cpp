@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/sound/wave_files.h"
 #include "tests/support/main_window_test.h"
 
@@ -27,8 +31,8 @@ TEST(BadSoundFiles, DrawsShowTheirFortunesWhateverTheFilesHold)
         RecordingMedia media(*output);
         TempDir dir;
         if (c.what != std::string("missing")) {
-            writeFile(dir / "S1.wav", c.bytes);
-            writeFile(dir / "S2.wav", c.bytes);
+            writeFile(dir / OMIKUJI_DRAW_SOUND, c.bytes);
+            writeFile(dir / OMIKUJI_STRIKE_SOUND, c.bytes);
         }
         TestRuntime runtime;
         runtime.directory = dir.path().string();

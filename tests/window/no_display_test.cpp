@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program started where it cannot show a window.
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program on the test script's X server with its window manager:
 // started, typed into, pressed and closed as a user would.
+#include "tests/support/draw_button.h"
 #include "tests/support/tool_run.h"
 
 #include <QProcess>
@@ -58,7 +63,7 @@ protected:
     {
         xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
     }
-    void pressTheButton() { click(360, 248); }
+    void pressTheButton() { click(drawButtonCentre().x(), drawButtonCentre().y()); }
 
     bool endsWithin(std::chrono::milliseconds limit)
     {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/event_log.h"
 #include "tests/support/main_window_test.h"
 

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The omikuji developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads the program's window over AT-SPI as a screen reader does.
 
 Run on a private D-Bus session bus (dbus-run-session) and an X server with a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window at the scale factor that CTest sets for this run: what a slide or
 // a drop leaves on screen must equal a fresh painting of the window, pixel for
 // pixel, so that no edge keeps a tint of the banner.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program read over AT-SPI on a private D-Bus, as a screen reader
 // reads it, after a draw made from the keyboard alone (read_aloud.py).
 #include "fortune/fortune_table.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/main_window_test.h"
 
 #include <QCoreApplication>
@@ -56,8 +60,8 @@ TEST_F(StartUp, SoundsAreClosedBesideTheProgram)
     window->Load();
     EXPECT_EQ(media.commands,
         (std::vector<std::string>{
-            close(runtime.directory + "/S1.wav"),
-            close(runtime.directory + "/S2.wav"),
+            close(runtime.directory + "/" OMIKUJI_DRAW_SOUND),
+            close(runtime.directory + "/" OMIKUJI_STRIKE_SOUND),
         }));
 }
 

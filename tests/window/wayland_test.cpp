@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window on a Wayland compositor, natively: shown, each presented frame
 // sent at once, and a paced draw completed frame by frame while the handler
 // keeps the thread.
