@@ -43,7 +43,11 @@ inline bool loadServerEnvironment()
             std::string_view value = entry.substr(equals + 1);
             if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'')
                 value = value.substr(1, value.size() - 2);
+#ifdef _WIN32
+            _putenv_s(name.c_str(), std::string(value).c_str());
+#else
             setenv(name.c_str(), std::string(value).c_str(), 1);
+#endif
         }
     }
     return true;

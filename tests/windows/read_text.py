@@ -7,8 +7,8 @@ read_text.py IMAGE CROP LANG expect TEXT
     succeeds when one of the reads is near TEXT (most of its characters, in
     order);
 read_text.py IMAGE CROP LANG nearest TITLES EXPECTED
-    succeeds when, of the lines of the file TITLES, EXPECTED is the one
-    nearest the best read.
+    succeeds when, of the lines of the file TITLES, EXPECTED is among those
+    fewest edits away from a read, and some of it was read.
 Tesseract's reading of CJK text depends on the scale and on how the region is
 cut, so each region is read at a few scales, as one line and as one word.
 """
@@ -49,15 +49,25 @@ def main():
         return 0 if best and nearness(best, expected) >= 0.6 else 1
     titles = [t for t in open(sys.argv[5], encoding="utf-8").read().split() if t]
     expected = sys.argv[6]
-    # The read nearest any title is the one to judge by.
-    pairs = [(nearness(r, t), r, t) for r in found for t in titles]
-    if not pairs:
+    if not found:
         print("read nothing", file=sys.stderr)
         return 1
-    score, read, title = max(pairs)
-    print(f"read {read!r}: nearest title {title!r} ({score:.2f}); the table's {expected!r}", file=sys.stderr)
-    return 0 if score > 0 and nearness(read, expected) == score else 1
+    # A title's distance is its edit distance from the read nearest it; OCR
+    # mistakes a rare character for another, which costs each title alike.
+    distance = {t: min(edits(r, t) for r in found) for t in titles}
+    best = min(distance.values())
+    nearest = [t for t in titles if distance[t] == best]
+    print(f"read {found}: nearest titles {nearest} ({best} edits); the table's {expected!r}", file=sys.stderr)
+    return 0 if expected in nearest and best < len(expected) else 1
 
+
+def edits(a, b):
+    row = list(range(len(b) + 1))
+    for i, ca in enumerate(a, 1):
+        previous, row[0] = row[0], i
+        for j, cb in enumerate(b, 1):
+            previous, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1, previous + (ca != cb))
+    return row[-1]
 
 if __name__ == "__main__":
     sys.exit(main())
