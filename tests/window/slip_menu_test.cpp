@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -33,6 +34,14 @@ protected:
     }
 
     QMenu* menu() { return window->slipMenu.menu(); }
+    static QMessageBox* aboutBox()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "aboutBox" && top->isVisible())
+                return qobject_cast<QMessageBox*>(top);
+        }
+        return nullptr;
+    }
     void showAndName()
     {
         window->show();
@@ -200,11 +209,7 @@ TEST_F(SlipMenu, AboutNamesTheProgramItsVersionAndLicence)
 {
     showAndName();
     window->aboutProgram.action()->trigger();
-    QMessageBox* box = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == "aboutBox" && top->isVisible())
-            box = qobject_cast<QMessageBox*>(top);
-    }
+    QMessageBox* box = aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), "おみくじについて");
     EXPECT_TRUE(box->text().startsWith(QString("おみくじ (omikuji) ") + OMIKUJI_PROJECT_VERSION + "\n"))
@@ -215,12 +220,21 @@ TEST_F(SlipMenu, AboutNamesTheProgramItsVersionAndLicence)
     EXPECT_EQ(window->slipNumber.Text(), "") << "it changed nothing of the window";
 }
 
+// F1 anywhere in the window, the name box too, with the menu closed.
 TEST_F(SlipMenu, F1OpensAbout)
 {
     showAndName();
-    EXPECT_EQ(window->aboutProgram.action()->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(window->surface()->actions().contains(window->aboutProgram.action()))
-        << "the shortcut works with the menu closed";
+    for (QWidget* focus : {window->nameBox.widget(), window->drawButton.widget()}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        window->surface()->activateWindow();
+        QCoreApplication::processEvents();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+        EXPECT_NE(aboutBox(), nullptr);
+        if (aboutBox())
+            aboutBox()->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace
