@@ -39,8 +39,7 @@ void Surface::closeEvent(QCloseEvent* event)
 // Ignored, the request goes on to the container's own container.
 void Surface::contextMenuEvent(QContextMenuEvent* event)
 {
-    event->setAccepted(
-        owner_.contextMenuRequested(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard));
+    event->setAccepted(owner_.contextMenuRequested(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard));
 }
 
 void Surface::keyPressEvent(QKeyEvent* event)

@@ -7,12 +7,12 @@
 #include "forms/command_button.h"
 #include "forms/context_menu.h"
 #include "forms/runtime.h"
+#include "forms/window_pixels.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -103,7 +103,7 @@ bool Form::contextMenuRequested(const QPoint& global, bool fromKeyboard)
     return true;
 }
 
-QImage Form::clientAreaImage() { return surface()->grab().toImage(); }
+QImage Form::clientAreaImage() { return windowPixels(surface()); }
 
 void Form::propertyChanged(Prop id)
 {

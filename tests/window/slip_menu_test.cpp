@@ -139,13 +139,23 @@ TEST_F(SlipMenu, CopyPutsTheWindowsPixelsAndTheTextOnTheClipboard)
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text(), fortuneText(186));
     ASSERT_TRUE(data->hasImage());
+    // In device pixels: crisp at the scale the window is shown at. (That it
+    // is the window's pixels exactly is tested on a real X server.)
     const QImage copied = qvariant_cast<QImage>(data->imageData());
-    const QImage shown = window->surface()->grab().toImage();
-    EXPECT_EQ(copied.size(), window->surface()->size() * window->surface()->devicePixelRatio());
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
-    // The black-out row darkens the window: a blank or stale picture would
-    // not show it.
-    EXPECT_EQ(copied.pixelColor(2, 2), QColor(Qt::black)) << "the dark window of row 186";
+    const qreal ratio = window->surface()->devicePixelRatioF();
+    EXPECT_EQ(copied.size(), window->surface()->size() * ratio);
+    EXPECT_EQ(copied.devicePixelRatio(), ratio);
+    // The black-out row darkens the window and the pane, and the title is
+    // red: a blank or stale picture would not show them.
+    const auto at = [&](const QPointF& logical) { return copied.pixelColor((logical * ratio).toPoint()); };
+    EXPECT_EQ(at({2, 2}), QColor(Qt::black)) << "the dark window of row 186";
+    EXPECT_EQ(at(window->resultPane.pixelRect().topLeft() + QPointF(3, 3)), QColor(Qt::black)) << "the dark pane";
+    bool anyRed = false;
+    for (int y = 0; y < copied.height() && !anyRed; ++y) {
+        for (int x = 0; x < copied.width() && !anyRed; ++x)
+            anyRed = copied.pixelColor(x, y) == QColor(Qt::red);
+    }
+    EXPECT_TRUE(anyRed) << "the red title";
 }
 
 // A right click on any element but the name box opens the window's menu; the
