@@ -230,6 +230,29 @@ TEST_F(SlipMenu, AboutNamesTheProgramItsVersionAndLicence)
     EXPECT_EQ(window->slipNumber.Text(), "") << "it changed nothing of the window";
 }
 
+// A press keeps the thread: a right click and F1 made while the banner
+// slides wait, and are answered once the press has ended, leaving its slip.
+TEST_F(SlipMenu, WaitsForAPressToEnd)
+{
+    runtime.pace = 10;  // a paced slide, that spans frames
+    showAndName();
+    media.onSend = [&](const std::string& command) {
+        if (command != play(drawSound()))
+            return;
+        QWidget* button = window->drawButton.widget();
+        const QPoint at = button->rect().center();
+        QCoreApplication::postEvent(
+            button, new QContextMenuEvent(QContextMenuEvent::Mouse, at, button->mapToGlobal(at)));
+    };
+    draw(7);
+    EXPECT_FALSE(menu()->isVisible()) << "the menu opened inside the press";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu()->isVisible());
+    EXPECT_TRUE(window->copySlip.action()->isEnabled()) << "the press had ended when it opened";
+    EXPECT_EQ(window->slipText(), fortuneText(7));
+    EXPECT_EQ(window->banner.Left, -window->banner.Width);
+}
+
 // F1 anywhere in the window, the name box too, with the menu closed.
 TEST_F(SlipMenu, F1OpensAbout)
 {
