@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "omikuji_facts.h"
 #include "program/command_line.h"
 #include "program/usage.h"
 
@@ -112,7 +113,7 @@ TEST(Usage, HelpNamesTheOptionsAndTheManual)
 TEST(Usage, VersionComesFromTheBuildAndNamesTheLicence)
 {
     const std::string version = program::versionText();
-    EXPECT_TRUE(version.starts_with(std::string("omikuji ") + OMIKUJI_PROJECT_VERSION + "\n")) << version;
+    EXPECT_TRUE(version.starts_with(std::string("omikuji ") + OMIKUJI_VERSION + "\n")) << version;
     EXPECT_NE(version.find("Copyright 2026 The omikuji developers\n"), std::string::npos);
     EXPECT_NE(version.find("MIT licence"), std::string::npos);
 }

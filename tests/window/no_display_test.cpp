@@ -4,6 +4,8 @@
 
 // The real program started where it cannot show a window, or asked only what
 // it is; built a second time to run beside the test script's X server.
+#include "omikuji_facts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -162,7 +164,7 @@ TEST(NoDisplay, HelpVersionAndBadOptionsNeedNoDisplay)
     } cases[] = {
         {"help", {"--help"}, 0, "Usage: omikuji [OPTION]...\n", ""},
         {"short help", {"-h"}, 0, "Usage: omikuji [OPTION]...\n", ""},
-        {"version", {"--version"}, 0, "omikuji 1.0\nCopyright 2026 The omikuji developers\n", ""},
+        {"version", {"--version"}, 0, "omikuji " OMIKUJI_VERSION "\nCopyright 2026 The omikuji developers\n", ""},
         {"unknown option", {"--foo"}, 2, "", "omikuji: unknown option '--foo'; try 'omikuji --help'\n"},
         {"an argument", {"fortune"}, 2, "", "omikuji: unexpected argument 'fortune'; try 'omikuji --help'\n"},
         {"a Qt option without its value", {"-style"}, 2, "",

@@ -5,6 +5,7 @@
 // The real program read over AT-SPI on a private D-Bus, as a screen reader
 // reads it, after a draw made from the keyboard alone (read_aloud.py).
 #include "fortune/fortune_table.h"
+#include "omikuji_facts.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -75,7 +76,7 @@ TEST(ScreenReader, ReadsTheFortuneAfterAKeyboardDraw)
     // and its button.
     ASSERT_FALSE(r.about.isEmpty()) << "F1 opened nothing that a screen reader sees";
     EXPECT_TRUE(r.about.first().endsWith(" | おみくじについて")) << r.about.join('\n').toStdString();
-    const QString text = r.about.filter(QString("おみくじ (omikuji) ") + OMIKUJI_PROJECT_VERSION).value(0);
+    const QString text = r.about.filter(QString("おみくじ (omikuji) ") + OMIKUJI_VERSION).value(0);
     EXPECT_TRUE(text.startsWith("label | ")) << r.about.join('\n').toStdString();
     for (const char* part : {"Copyright 2026 The omikuji developers", "MIT"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;

@@ -5,6 +5,7 @@
 // The window's context menu: where it opens, what its copy command puts on
 // the clipboard, and its About box.
 #include "fortune/fortune_table.h"
+#include "omikuji_facts.h"
 #include "tests/support/main_window_test.h"
 
 #include <QApplication>
@@ -222,7 +223,7 @@ TEST_F(SlipMenu, AboutNamesTheProgramItsVersionAndLicence)
     QMessageBox* box = aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), "おみくじについて");
-    EXPECT_TRUE(box->text().startsWith(QString("おみくじ (omikuji) ") + OMIKUJI_PROJECT_VERSION + "\n"))
+    EXPECT_TRUE(box->text().startsWith(QString("おみくじ (omikuji) ") + OMIKUJI_VERSION + "\n"))
         << box->text().toStdString();
     for (const char* part : {"Copyright 2026 The omikuji developers", "MIT ライセンス"})
         EXPECT_TRUE(box->text().contains(QString::fromUtf8(part))) << part;
