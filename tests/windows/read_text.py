@@ -6,28 +6,31 @@
 read_text.py IMAGE CROP LANG expect TEXT
     succeeds when one of the reads is near TEXT (most of its characters, in
     order);
+read_text.py IMAGE CROP LANG digits
+    prints the digits read most often;
 read_text.py IMAGE CROP LANG nearest TITLES EXPECTED
     succeeds when, of the lines of the file TITLES, EXPECTED is among those
     fewest edits away from a read, and some of it was read.
 Tesseract's reading of CJK text depends on the scale and on how the region is
 cut, so each region is read at a few scales, as one line and as one word.
 """
+import collections
 import difflib
 import subprocess
 import sys
 import tempfile
 
 
-def reads(image, crop, lang):
+def reads(image, crop, lang, scales=("300%", "100%", "50%"), options=()):
     found = []
     with tempfile.TemporaryDirectory() as tmp:
-        for scale in ("300%", "100%", "50%"):
+        for scale in scales:
             png = f"{tmp}/region.png"
             subprocess.run(["convert", image, "-crop", crop, "+repage", "-resize", scale,
                             "-colorspace", "Gray", "-bordercolor", "white", "-border", "30", png],
                            check=True)
             for psm in ("7", "8"):
-                out = subprocess.run(["tesseract", png, "-", "-l", lang, "--psm", psm],
+                out = subprocess.run(["tesseract", png, "-", "-l", lang, "--psm", psm, *options],
                                      capture_output=True, text=True).stdout
                 text = "".join(out.split())
                 if text:
@@ -41,6 +44,12 @@ def nearness(a, b):
 
 def main():
     image, crop, lang, mode = sys.argv[1:5]
+    if mode == "digits":
+        found = reads(image, crop, lang, ("300%", "200%", "100%"), ("-c", "tessedit_char_whitelist=0123456789"))
+        print(f"read {found}", file=sys.stderr)
+        if found:
+            print(collections.Counter(found).most_common(1)[0][0])
+        return 0 if found else 1
     found = reads(image, crop, lang)
     if mode == "expect":
         expected = sys.argv[5]
