@@ -32,8 +32,6 @@ std::vector<Pending>& pending()
     return list;
 }
 
-std::uint64_t frames = 0;
-
 }  // namespace
 
 void invalidate(QWidget* surface, const QRect& area)
@@ -72,12 +70,8 @@ void present()
         }
         p.area = QRect();
     }
-    if (shown) {
+    if (shown)
         flushDisplayConnection();
-        ++frames;
-    }
 }
-
-std::uint64_t framesPresented() { return frames; }
 
 }  // namespace forms
