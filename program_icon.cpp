@@ -7,6 +7,22 @@
 #include <QDir>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kAppId = QStringLiteral(OMIKUJI_APP_ID);
+
+// Installing puts the icon into the hicolor theme, the one every icon theme
+// falls back on; a program run from its build tree finds none there.
+bool installed()
+{
+    return !QStandardPaths::locate(
+        QStandardPaths::GenericDataLocation, QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(kAppId))
+                .isEmpty();
+}
+
+}  // namespace
 
 QIcon programIcon()
 {
@@ -21,5 +37,8 @@ QIcon programIcon()
         reader.setAutoDetectImageFormat(false);
         bundled.addPixmap(QPixmap::fromImage(reader.read()));
     }
-    return QIcon::fromTheme(QStringLiteral(OMIKUJI_APP_ID), bundled);
+    // Looking an icon up in the themes reads and parses their indexes, which
+    // costs more than the rest of the icon; it is only worth it where the
+    // theme can have one.
+    return installed() ? QIcon::fromTheme(kAppId, bundled) : bundled;
 }
