@@ -4,8 +4,9 @@
 
 #include "program_icon.h"
 
-#include <QDir>
-#include <QImageReader>
+#include "icon_pixels.h"
+
+#include <QImage>
 #include <QPixmap>
 #include <QStandardPaths>
 
@@ -26,17 +27,13 @@ bool installed()
 
 QIcon programIcon()
 {
-    // Each size is read as the PNG it is. A reader that had to guess the
-    // format would load every image format plugin Qt has to ask it first,
-    // which costs the start-up time and memory for nothing: QtGui reads PNG
-    // by itself.
+    // The pixels are built in (tools/icon_pixels), in the layout Qt keeps
+    // pixmaps in: reading the PNGs would map Qt's image format plugins to ask
+    // them about the files, and decode them, at every start.
     QIcon bundled;
-    const QDir sizes(QStringLiteral(":/icon"));
-    for (const QString& file : sizes.entryList()) {
-        QImageReader reader(sizes.filePath(file), "png");
-        reader.setAutoDetectImageFormat(false);
-        bundled.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (const icon_pixels::Image& image : icon_pixels::kImages)
+        bundled.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
+            image.height, QImage::Format_ARGB32_Premultiplied)));
     // Looking an icon up in the themes reads and parses their indexes, which
     // costs more than the rest of the icon; it is only worth it where the
     // theme can have one.

@@ -67,31 +67,29 @@ xcb_window_t waitForWindow(const Display& d, pid_t pid)
     return XCB_NONE;
 }
 
-// Gives the window the focus, as the window manager gives a new window, and
-// with it the line edit that has the window's focus; then types, if told to.
-void activate(xcb_window_t window, const char* text = nullptr)
-{
-    std::vector<std::string> args = {"xdotool", "windowactivate", "--sync", std::to_string(window)};
-    if (text)
-        args.insert(args.end(), {"type", text});
-    bench::waitForExit(bench::spawn({args}));
-}
-
-struct Idle {
-    Share share;
-    bool shown;
-};
-
-// Starts the program, lets it settle with its window active, and measures it.
-Idle idle(const Display& d, pid_t server, std::chrono::seconds period, const std::vector<std::string>& args)
+// Starts the program and measures it idle with its window active, as the
+// window manager leaves a new window and with it the line edit that has the
+// window's focus; where `name` is given, types it there and measures again.
+// Clears `shown` if the window did not appear.
+std::vector<Share> idle(const Display& d, pid_t server, std::chrono::seconds period,
+    const std::vector<std::string>& args, bool& shown, const char* name = nullptr)
 {
     const pid_t pid = bench::spawn({args});
     const xcb_window_t window = waitForWindow(d, pid);
-    activate(window);
-    std::this_thread::sleep_for(1s);
-    const Share share = measure(pid, server, period);
+    shown = shown && window != XCB_NONE;
+    std::vector<Share> shares;
+    for (const char* typed : {static_cast<const char*>(nullptr), name}) {
+        std::vector<std::string> xdotool = {"xdotool", "windowactivate", "--sync", std::to_string(window)};
+        if (typed)
+            xdotool.insert(xdotool.end(), {"type", typed});
+        bench::waitForExit(bench::spawn({xdotool}));
+        std::this_thread::sleep_for(1s);
+        shares.push_back(measure(pid, server, period));
+        if (!name)
+            break;
+    }
     bench::closeWindowAndWait(d, window, pid);
-    return {share, window != XCB_NONE};
+    return shares;
 }
 
 }  // namespace
@@ -121,27 +119,11 @@ int main(int argc, char* argv[])
     // Per column: the program's share, its main thread's and the X server's.
     std::vector<double> program[5], mainThread[5], x[5];
     for (int run = 1; run <= runs; ++run) {
-        Share shares[5];
         bool shown = true;
-        {
-            const pid_t o = bench::spawn({{omikuji}});
-            const xcb_window_t ow = waitForWindow(d, o);
-            activate(ow);
-            std::this_thread::sleep_for(1s);
-            shares[0] = measure(o, server, period);
-            // The name box has the focus when the window opens.
-            activate(ow, "taro");
-            std::this_thread::sleep_for(1s);
-            shares[1] = measure(o, server, period);
-            bench::closeWindowAndWait(d, ow, o);
-            shown = ow != XCB_NONE;
-        }
-        const std::vector<std::string> others[] = {{text, "--timer-ms", "10"}, {bare}, {bare, "--timer-ms", "10"}};
-        for (int i = 0; i < 3; ++i) {
-            const Idle r = idle(d, server, period, others[i]);
-            shares[2 + i] = r.share;
-            shown = shown && r.shown;
-        }
+        std::vector<Share> shares = idle(d, server, period, {omikuji}, shown, "taro");
+        for (const std::vector<std::string>& args : std::initializer_list<std::vector<std::string>>{
+                 {text, "--timer-ms", "10"}, {bare}, {bare, "--timer-ms", "10"}})
+            shares.push_back(idle(d, server, period, args, shown).front());
         std::printf("%4d", run);
         for (int i = 0; i < 5; ++i) {
             std::printf(" %10.3f%% %9.3f%%", shares[i].program, shares[i].server);
