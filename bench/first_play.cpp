@@ -23,6 +23,7 @@
 
 #include "figures.h"
 #include "mix_watch.h"
+#include "omikuji_facts.h"
 #include "processes.h"
 #include "sound/media_commands.h"
 
@@ -75,10 +76,9 @@ int main(int argc, char** argv)
     if (argc != 3 || (mode != "prepared" && mode != "straight" && mode != "unprepared"))
         return fail("usage: first_play prepared|straight|unprepared DIRECTORY");
     const std::filesystem::path directory = argv[2];
-    // The audio module's file, beside this program as beside the program.
-    const std::string module = bench::besideThisProgram("omikuji-audio.so");
-    const std::string s1 = (directory / "S1.wav").string();
-    const std::string s2 = (directory / "S2.wav").string();
+    const std::string module = bench::besideThisProgram(OMIKUJI_AUDIO_MODULE);
+    const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
+    const std::string s2 = (directory / OMIKUJI_STRIKE_SOUND).string();
 
     const auto media = sound::openMixer();
     media->send(sound::command("close", s1));

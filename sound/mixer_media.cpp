@@ -87,7 +87,8 @@ Clock::time_point lastSound(const Shared& s)
 // sleepAfter, and at shutdown closes it and ends SDL's audio. It is the only
 // thread that waits for SDL to close the output, which a stalled output never
 // does; commands and shutdown wait for it at most kCloseLimit.
-void keep(const std::shared_ptr<Shared> shared)
+// It holds its own reference, so that the state outlives whoever started it.
+void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessary-value-param)
 {
     Shared& s = *shared;
     std::unique_lock lock(s.mutex);
@@ -238,7 +239,7 @@ private:
         const Clock::time_point now = Clock::now();
         device.endsAt = now
             + std::chrono::microseconds(
-                std::int64_t{device.chunk.alen} * 1'000'000 / (kOutputRate * kOutputFrameBytes));
+                std::int64_t{device.chunk.alen} * 1'000'000 / (std::int64_t{kOutputRate} * kOutputFrameBytes));
         s.lastUse = now;
         s.changed.notify_all();
         return kOk;
