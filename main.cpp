@@ -7,27 +7,11 @@
 #include "forms/translation.h"
 #include "program/command_line.h"
 #include "program/usage.h"
+#include "program_icon.h"
 #include "sound/media_commands.h"
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QIcon>
-
-namespace {
-
-// The icon theme's copy once the program is installed; the copy built into
-// the program (assets/icon) when it runs from its build tree.
-QIcon programIcon()
-{
-    QIcon bundled;
-    const QDir sizes(QStringLiteral(":/icon"));
-    for (const QString& file : sizes.entryList())
-        bundled.addFile(sizes.filePath(file));
-    return QIcon::fromTheme(QStringLiteral(OMIKUJI_APP_ID), bundled);
-}
-
-}  // namespace
 
 #include <cstdio>
 #include <string>

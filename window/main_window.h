@@ -30,7 +30,7 @@ public:
     // font of their own use.
     static QFont windowFont();
 
-    forms::IntervalTimer namePoll{"namePoll"};
+    forms::IntervalTimer namePoll;
     forms::TextBox slipNumber{*this, "slipNumber"};
     forms::TextBox nameBox{*this, "nameBox"};
     forms::CommandButton drawButton{*this, "drawButton"};
