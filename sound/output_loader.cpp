@@ -15,6 +15,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace sound {
@@ -22,20 +23,48 @@ namespace {
 
 std::atomic<bool> g_failureAnnounced{false};
 
+// Says once per run, in one line, why the program plays silently.
+void announceFailure(const std::string& why)
+{
+    if (!g_failureAnnounced.exchange(true)) {
+        std::fprintf(stderr, "omikuji: cannot load the sound output (%s); playing silently\n", why.c_str());
+    }
+}
+
+// The loader's reason, shown with the module's file name for its path: the
+// path can be thousands of characters long, and the folder is the user's own.
+std::string loadError(const std::string& modulePath)
+{
+    const char* error = dlerror();
+    std::string why = error != nullptr ? error : "no factory in the module";
+    const std::string name = std::filesystem::path(modulePath).filename().string();
+    if (const auto at = why.find(modulePath); at != std::string::npos) {
+        why.replace(at, modulePath.size(), name);
+    }
+    constexpr std::size_t kLongest = 160;
+    if (why.size() > kLongest) {
+        why.resize(kLongest - 3);
+        why += "...";
+    }
+    return why;
+}
+
 // The output that the module at `modulePath` creates; none, and one line on
 // stderr once per run, when the module cannot be loaded.
 std::unique_ptr<MediaCommands> loadOutput(const std::string& modulePath)
 {
+    // Only an absolute path: dlopen would search the library path for a bare
+    // name, and a relative one would be found in the working directory.
+    if (modulePath.empty() || modulePath.front() != '/') {
+        announceFailure("the program's folder is unknown");
+        return nullptr;
+    }
     // Every symbol is bound now, on the loading thread, rather than at the
     // first call of each SDL function during a press.
     void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* factory = module != nullptr ? dlsym(module, kOpenAudioOutput) : nullptr;
     if (factory == nullptr) {
-        const char* error = dlerror();
-        if (!g_failureAnnounced.exchange(true)) {
-            std::fprintf(stderr, "omikuji: cannot load the sound output (%s); playing silently\n",
-                error != nullptr ? error : modulePath.c_str());
-        }
+        announceFailure(loadError(modulePath));
         if (module != nullptr) {
             dlclose(module);
         }
@@ -176,7 +205,11 @@ std::unique_ptr<MediaCommands> openOutputLoader(std::string modulePath)
 
 std::unique_ptr<MediaCommands> openMixer()
 {
-    return openOutputLoader((std::filesystem::path(base::programDirectory()) / OMIKUJI_AUDIO_MODULE).string());
+    const std::string directory = base::programDirectory();
+    // Without the program's own folder there is nowhere safe to load the
+    // module from: the loader then plays silently and says why.
+    return openOutputLoader(
+        directory.empty() ? std::string() : (std::filesystem::path(directory) / OMIKUJI_AUDIO_MODULE).string());
 }
 
 }  // namespace sound

@@ -25,9 +25,10 @@ namespace sound {
 //                 waited for at most kCloseLimit (mixer_media.h), and shuts
 //                 its output down itself when it ends.
 // When the module cannot be loaded (missing, not a library, without the
-// factory) every command returns kNoAudioOutput, and one line on stderr says
-// so, once per run. A loaded module stays loaded: the output's threads run
-// its code until the program ends.
+// factory, or `modulePath` empty or not absolute, which loads nothing) every
+// command returns kNoAudioOutput, and one line on stderr says so, once per
+// run. The line names the module by its file name, never by its whole path. A loaded module stays loaded: the output's
+// threads run its code until the program ends.
 std::unique_ptr<MediaCommands> openOutputLoader(std::string modulePath);
 
 }  // namespace sound
