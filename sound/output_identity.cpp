@@ -6,8 +6,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 namespace sound {
 
 void nameTheOutput()
@@ -18,12 +16,6 @@ void nameTheOutput()
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kApplicationName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, kStreamRole);
-    // SDL has no hint for the icon; the PulseAudio client library (and
-    // PipeWire's, which stands in for it) reads it from the environment when
-    // SDL connects. A value the user set stays. The variable is added once,
-    // so other threads that read the environment meanwhile still see the
-    // old, intact list.
-    setenv("PULSE_PROP_application.icon_name", OMIKUJI_APP_ID, 0);
 }
 
 }  // namespace sound

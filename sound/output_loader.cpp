@@ -7,6 +7,7 @@
 #include "base/program_directory.h"
 #include "sound/command_parser.h"
 #include "sound/mixer_media.h"
+#include "sound/output_identity.h"
 #include "sound/output_module.h"
 
 #include <atomic>
@@ -22,6 +23,9 @@ namespace sound {
 namespace {
 
 std::atomic<bool> g_failureAnnounced{false};
+
+// Runs before main, while the process has one thread (output_identity.h).
+const bool g_described = (describeToSoundServer(), true);
 
 // Says once per run, in one line, why the program plays silently.
 void announceFailure(const std::string& why)
