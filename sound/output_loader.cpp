@@ -60,7 +60,7 @@ std::unique_ptr<MediaCommands> loadOutput(const std::string& modulePath)
     // Only an absolute path: dlopen would search the library path for a bare
     // name, and a relative one would be found in the working directory.
     if (modulePath.empty() || modulePath.front() != '/') {
-        announceFailure("the program's folder is unknown");
+        announceFailure(modulePath.empty() ? "the program's folder is unknown" : "its path is not absolute");
         return nullptr;
     }
     // Every symbol is bound now, on the loading thread, rather than at the
