@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <ostream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -83,6 +84,8 @@ struct LateOpen {
     std::chrono::milliseconds openAfter;
     bool heard;
 };
+
+void PrintTo(const LateOpen& late, std::ostream* out) { *out << late.name; }
 
 class OutputThatBlocksInItsOpen : public testing::TestWithParam<LateOpen> { };
 

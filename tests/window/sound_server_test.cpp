@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -201,6 +202,8 @@ struct Hang {
     const char* when;
     bool afterIdleClose;
 };
+
+void PrintTo(const Hang& hang, std::ostream* out) { *out << hang.when; }
 
 class HungServer : public SoundServer, public testing::WithParamInterface<Hang> {
 protected:

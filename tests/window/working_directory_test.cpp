@@ -23,6 +23,9 @@ using namespace std::chrono_literals;
 
 TEST(WorkingDirectory, WithoutProcNothingIsLoadedFromIt)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's runtime needs /proc";
+#endif
     if (geteuid() != 0 || QProcess::execute("unshare", {"-m", "true"}) != 0)
         GTEST_SKIP() << "needs root to unmount /proc in a mount namespace";
 
