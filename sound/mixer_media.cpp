@@ -172,6 +172,9 @@ void keep(const std::shared_ptr<Shared> shared)
             lock.unlock();
             const bool opened = openOutput(initialised);
             lock.lock();
+            // The sounds asked for meanwhile start now or never: the open
+            // answers them all.
+            s.openWanted = false;
             s.openFailed = !opened;
             if (!opened) {
                 s.output = Output::kFailed;

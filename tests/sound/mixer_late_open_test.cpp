@@ -131,4 +131,37 @@ INSTANTIATE_TEST_SUITE_P(Opens, OutputThatBlocksInItsOpen,
     testing::Values(LateOpen{"WithinTheSoundsLength", 300ms, true}, LateOpen{"AfterTheSoundsLength", 1500ms, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Plays that come while the output is still opening are answered by that
+// open: once the output has closed itself when idle, it stays closed.
+TEST(OutputThatOpensSlowly, PlaysDuringTheOpenDoNotReopenItLater)
+{
+    sound_test::TempDir dir;
+    const std::string fifo = dir / "output.raw";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", fifo);
+    const std::string path = dir / "blip.wav";
+    sound_test::writeFile(path, sound_test::waveBytes({}, sound_test::pcm16(sound_test::tone(441, {440, 660}, 6000))));
+
+    sound_test::StderrCapture stderrCapture;
+    auto media = sound::openMixerOutput(20ms);
+    LateReader output(fifo, 300ms, 0ms);
+    for (int press = 0; press < 3; ++press) {
+        EXPECT_EQ(media->send(sound::command("play", path)), sound::kOk);
+        std::this_thread::sleep_for(50ms);
+    }
+    output.heard();
+    ASSERT_TRUE(sound_test::sdlAudioThreadsBecome(1)) << "the output did not open";
+    ASSERT_TRUE(sound_test::sdlAudioThreadsBecome(0)) << "the output did not close when idle";
+    std::this_thread::sleep_for(500ms);
+    media->shutdown();
+    // SDL's disk driver names its file at every open.
+    const std::string text = stderrCapture.text();
+    std::size_t opens = 0;
+    for (std::size_t at = text.find("Writing to file"); at != std::string::npos;
+         at = text.find("Writing to file", at + 1))
+        ++opens;
+    EXPECT_EQ(opens, 1u) << "the output opened again with nothing to play";
+}
+
 }  // namespace
