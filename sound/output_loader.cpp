@@ -11,6 +11,7 @@
 #include "sound/output_module.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <dlfcn.h>
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sound {
 namespace {
@@ -80,6 +82,15 @@ std::unique_ptr<MediaCommands> loadOutput(const std::string& modulePath)
 
 enum class Load { kNotStarted, kRunning, kDone };
 
+using Clock = std::chrono::steady_clock;
+
+// A "play" that came before the output was loaded, and when.
+struct PendingPlay {
+    std::string command;
+    std::string path;
+    Clock::time_point at;
+};
+
 // What the commands and a loading thread share. The thread holds it as well,
 // so that a loader destroyed during a load leaves it nothing dangling.
 struct Shared {
@@ -91,9 +102,12 @@ struct Shared {
     Load load = Load::kNotStarted;
     bool shutDown = false;
     std::unique_ptr<MediaCommands> output;  // set once the load is done; none if it failed
+    std::vector<PendingPlay> pending;
 };
 
-// Runs a load that the caller has marked as running.
+// Runs a load that the caller has marked as running, and hands the output the
+// plays that came meanwhile, in their order, if the load ended within
+// kCloseLimit of them: the output then starts them at most that late.
 void runLoad(const std::shared_ptr<Shared>& shared)
 {
     std::unique_ptr<MediaCommands> output = loadOutput(shared->modulePath);
@@ -104,6 +118,13 @@ void runLoad(const std::shared_ptr<Shared>& shared)
             // Nothing has played through it, so this only marks it shut down.
             output->shutdown();
         }
+        const Clock::time_point now = Clock::now();
+        for (const PendingPlay& play : s.pending) {
+            if (output && !s.shutDown && now - play.at < kCloseLimit) {
+                output->send(play.command);
+            }
+        }
+        s.pending.clear();
         s.output = std::move(output);
         s.load = Load::kDone;
     }
@@ -139,23 +160,20 @@ public:
             return kNoAudioOutput;
         }
         if (s.load != Load::kDone) {
-            const ParsedCommand parsed = parseCommand(command);
+            // Nothing waits for the load: a "play" is kept for the output,
+            // and a "close" drops it again.
+            ParsedCommand parsed = parseCommand(command);
             if (parsed.result != kOk) {
                 return parsed.result;
             }
             if (parsed.verb == Verb::kClose) {
-                return kDeviceNotOpen;
+                const auto kept = std::erase_if(s.pending, [&](const PendingPlay& p) { return p.path == parsed.path; });
+                return kept > 0 ? kOk : kDeviceNotOpen;
             }
-            if (s.load == Load::kNotStarted) {
-                s.load = Load::kRunning;
-                lock.unlock();
-                runLoad(shared_);
-                lock.lock();
-            }
-            s.loaded.wait(lock, [&] { return s.load == Load::kDone; });
-            if (s.shutDown) {
-                return kNoAudioOutput;
-            }
+            std::erase_if(s.pending, [&](const PendingPlay& p) { return p.path == parsed.path; });
+            s.pending.push_back({std::string(command), std::move(parsed.path), Clock::now()});
+            startLoad();
+            return kOk;
         }
         // The output never changes once loaded, and it guards itself.
         MediaCommands* output = s.output.get();
@@ -165,13 +183,10 @@ public:
 
     void prepare() override
     {
-        Shared& s = *shared_;
-        std::lock_guard lock(s.mutex);
-        if (s.shutDown || s.load != Load::kNotStarted) {
-            return;
+        std::lock_guard lock(shared_->mutex);
+        if (!shared_->shutDown) {
+            startLoad();
         }
-        s.load = Load::kRunning;
-        loading_ = std::thread(runLoad, shared_);
     }
 
     void shutdown() override
@@ -196,6 +211,15 @@ public:
     }
 
 private:
+    // With the mutex held.
+    void startLoad()
+    {
+        if (shared_->load == Load::kNotStarted) {
+            shared_->load = Load::kRunning;
+            loading_ = std::thread(runLoad, shared_);
+        }
+    }
+
     std::shared_ptr<Shared> shared_;
     std::thread loading_;
 };

@@ -50,6 +50,7 @@ TEST(LoaderPaths, OnlyAnAbsolutePathLoadsAndTheLineIsShort)
         SCOPED_TRACE(m.what);
         const auto media = sound::openOutputLoader(m.path);
         media->prepare();
+        EXPECT_EQ(sound_test::loadEnds(*media), sound::kNoAudioOutput);
         EXPECT_EQ(media->send(sound::command("play", s1)), sound::kNoAudioOutput);
         media->shutdown();
     }

@@ -8,6 +8,8 @@
 // output of SDL's disk driver, scoped environment and stderr redirection, and
 // a look at SDL's audio threads and at whether SDL is loaded at all.
 
+#include "sound/media_commands.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -44,6 +46,12 @@ bool sdlAudioThreadsBecome(int count);
 bool sdlLoaded();
 // Whether it is within 10 s.
 bool sdlLoadedSoon();
+
+// Waits, for at most 10 s, until the output that openOutputLoader() gave has
+// loaded its module or failed to: until a "play" of a file that does not
+// exist gets the output's answer rather than being kept for it. Returns that
+// answer (kCannotOpenFile once loaded, kNoAudioOutput if the load failed).
+std::int32_t loadEnds(sound::MediaCommands& media);
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it at the end of the scope.
