@@ -61,7 +61,8 @@ private:
                 std::this_thread::sleep_for(1ms);
         }
         Samples samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        if (!samples.empty())
+            std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         heard_.set_value(std::move(samples));
         // Until the writer has gone; for at most 10 s.
         for (const auto end = Clock::now() + 10s; fd >= 0 && Clock::now() < end;) {

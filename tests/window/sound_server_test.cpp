@@ -73,7 +73,8 @@ Samples waveSamples(const QString& path)
     if (data < 0)
         return {};
     Samples samples(static_cast<std::size_t>(bytes.size() - data - 8) / 2);
-    std::memcpy(samples.data(), bytes.constData() + data + 8, samples.size() * 2);
+    if (!samples.empty())
+        std::memcpy(samples.data(), bytes.constData() + data + 8, samples.size() * 2);
     return samples;
 }
 
@@ -157,7 +158,8 @@ protected:
         monitor.waitForFinished();
         const QByteArray bytes = monitor.readAllStandardOutput();
         Samples samples(static_cast<std::size_t>(bytes.size()) / 2);
-        std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+        if (!samples.empty())
+            std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
         return samples;
     }
 
