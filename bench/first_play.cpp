@@ -21,6 +21,7 @@
 // send returns, and a buffer mixed in the moment between would be missed for
 // the next, one buffer period (11.6 ms) later.
 
+#include "omikuji_facts.h"
 #include "sound/media_commands.h"
 
 #include <atomic>
@@ -93,9 +94,9 @@ int main(int argc, char** argv)
         return fail("usage: first_play prepared|straight|unprepared DIRECTORY");
     const std::filesystem::path directory = argv[2];
     const std::string module
-        = (std::filesystem::canonical("/proc/self/exe").parent_path() / "omikuji-audio.so").string();
-    const std::string s1 = (directory / "S1.wav").string();
-    const std::string s2 = (directory / "S2.wav").string();
+        = (std::filesystem::canonical("/proc/self/exe").parent_path() / OMIKUJI_AUDIO_MODULE).string();
+    const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
+    const std::string s2 = (directory / OMIKUJI_STRIKE_SOUND).string();
 
     const auto media = sound::openMixer();
     media->send(sound::command("close", s1));

@@ -79,6 +79,9 @@ bool Form::keyPressed(QKeyEvent* event)
 
 void Form::propertyChanged(Prop id)
 {
+    // The properties that change nothing here keep cases of their own, which
+    // say why.
+    // NOLINTBEGIN(bugprone-branch-clone)
     switch (id) {
     case Prop::Caption: surface()->setWindowTitle(Caption); break;
     case Prop::BackColor: Container::invalidate(QRectF(surface()->rect())); break;
@@ -92,6 +95,7 @@ void Form::propertyChanged(Prop id)
     case Prop::ForeColor: break;
     default: break;
     }
+    // NOLINTEND(bugprone-branch-clone)
 }
 
 void Form::fontChanged() { surface()->setFont(font()); }

@@ -51,6 +51,9 @@ public:
         owner_->propertyChanged(id_);
         return *this;
     }
+    // Assigning the value it holds already changes nothing, so a
+    // self-assignment is safe.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Property& operator=(const Property& other) { return *this = other.value_; }
 
     operator const T&() const { return value_; }

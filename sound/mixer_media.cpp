@@ -45,7 +45,8 @@ struct Device {
 
     Clock::duration length() const
     {
-        return std::chrono::microseconds(std::int64_t{chunk.alen} * 1'000'000 / (kOutputRate * kOutputFrameBytes));
+        return std::chrono::microseconds(
+            std::int64_t{chunk.alen} * 1'000'000 / (std::int64_t{kOutputRate} * kOutputFrameBytes));
     }
 
     Pcm sound;
@@ -154,8 +155,9 @@ bool openOutput(bool& initialised)
 // once nothing has played for sleepAfter, and at shutdown closes it and ends
 // SDL's audio. It is the only thread that waits for SDL to open or close the
 // output, which a stalled output never finishes; commands never wait for it,
-// and shutdown waits at most kCloseLimit.
-void keep(const std::shared_ptr<Shared> shared)
+// and shutdown waits at most kCloseLimit. It holds its own reference, so
+// that the state outlives whoever started it.
+void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessary-value-param)
 {
     Shared& s = *shared;
     bool initialised = false;

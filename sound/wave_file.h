@@ -19,7 +19,8 @@ namespace sound {
 // than one holding that much 48 kHz 16-bit stereo, plus room for the header
 // and the other chunks a wave file may carry.
 inline constexpr int kLongestSoundSeconds = 30;
-inline constexpr std::size_t kLargestWaveFile = std::size_t{kLongestSoundSeconds} * 48000 * 2 * 2 + 64 * 1024;
+inline constexpr std::size_t kLargestWaveFile
+    = std::size_t{kLongestSoundSeconds} * 48000 * 2 * 2 + std::size_t{64} * 1024;
 
 // Decoded sound in the output's format (see mixer_media.h), in memory that
 // SDL allocated.

@@ -16,7 +16,7 @@ namespace {
 QFont face(qreal points)
 {
     static const QString family = [] {
-        const QString name = QStringLiteral("ＭＳ Ｐゴシック");
+        QString name = QStringLiteral("ＭＳ Ｐゴシック");
         QFont::insertSubstitutions(name, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
         return name;
     }();

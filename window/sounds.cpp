@@ -11,8 +11,8 @@
 
 void MainWindow::soundStartup()
 {
-    drawSoundPath_ = runtime().besideProgram("S1.wav");
-    strikeSoundPath_ = runtime().besideProgram("S2.wav");
+    drawSoundPath_ = runtime().besideProgram(OMIKUJI_DRAW_SOUND);
+    strikeSoundPath_ = runtime().besideProgram(OMIKUJI_STRIKE_SOUND);
     // The file system refuses longer paths, and every command would fail in
     // silence: say why, once.
     if (drawSoundPath_.size() >= PATH_MAX || strikeSoundPath_.size() >= PATH_MAX)

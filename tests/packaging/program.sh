@@ -4,7 +4,8 @@
 
 # shellcheck shell=bash
 # Runs the real program on $DISPLAY as a user would, with SDL's disk audio
-# driver writing what it plays to a file. Source it.
+# driver writing what it plays to a file. Source it, with $build set to a
+# build tree: its tools/draw_button says where the button lies.
 #   start_program EXE AUDIO [VAR=value...]   starts EXE with its output in the
 #       file AUDIO, waits for its window; sets program_pid and program_window
 #   draw NAME        types NAME and presses 占う once
@@ -28,10 +29,12 @@ start_program() {
 }
 
 draw() {
-    xdotool windowactivate --sync "$program_window" &&
+    local x y
+    read -r x y < <("$build/draw_button") &&
+        xdotool windowactivate --sync "$program_window" &&
         xdotool type --delay 20 "$1" &&
         sleep 0.2 &&
-        xdotool mousemove --window "$program_window" 360 248 click 1
+        xdotool mousemove --window "$program_window" "$x" "$y" click 1
 }
 
 stop_program() {

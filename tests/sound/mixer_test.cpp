@@ -5,6 +5,7 @@
 // The mixer's command results on SDL's dummy driver, which consumes the output
 // without playing it anywhere.
 
+#include "omikuji_facts.h"
 #include "sound/mixer_media.h"
 #include "sound/wave_file.h"
 #include "tests/sound/wave_files.h"
@@ -298,7 +299,8 @@ std::uint32_t le(const std::string& bytes, std::size_t at, int size)
 // and playable by the mixer.
 TEST_F(DummyMixer, ShippedSoundsAreSmallPcmWavesThatPlay)
 {
-    for (const ShippedSound& s : {ShippedSound{"S1.wav", 1.3, 1.7}, ShippedSound{"S2.wav", 0.6, 1.0}}) {
+    for (const ShippedSound& s :
+        {ShippedSound{OMIKUJI_DRAW_SOUND, 1.3, 1.7}, ShippedSound{OMIKUJI_STRIKE_SOUND, 0.6, 1.0}}) {
         SCOPED_TRACE(s.file);
         const std::string path = std::string(OMIKUJI_ASSET_DIR) + "/" + s.file;
         std::ifstream file(path, std::ios::binary);

@@ -9,6 +9,7 @@
 // runs each test in a process of its own, and run together they run in this
 // order.
 
+#include "omikuji_facts.h"
 #include "sound/output_loader.h"
 #include "tests/sound/wave_files.h"
 
@@ -120,7 +121,7 @@ TEST_F(Loader, AModuleThatCannotBeLoadedSilencesEveryCommandWithOneLine)
         const char* what;
         std::string path;
     } modules[] = {
-        {"missing", dir / "omikuji-audio.so"},
+        {"missing", dir / OMIKUJI_AUDIO_MODULE},
         {"not a library", notALibrary},
         {"without the factory", MODULE_WITHOUT_FACTORY},
     };
@@ -157,7 +158,7 @@ TEST_F(Loader, AModuleThatCannotBeLoadedSilencesEveryCommandWithOneLine)
 // comes. The program's end must not wait on it.
 TEST_F(Loader, ShutdownDoesNotWaitLongForALoadInProgress)
 {
-    const std::string module = dir / "omikuji-audio.so";
+    const std::string module = dir / OMIKUJI_AUDIO_MODULE;
     ASSERT_EQ(mkfifo(module.c_str(), 0600), 0);
     // An empty write end lets the load fail and its thread end: once the test
     // is done, or after 5 s, so that a loader that waits for its load fails

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "omikuji_facts.h"
 #include "sound/media_commands.h"
 #include "tests/support/draws.h"
 #include "tests/support/recording_media.h"
@@ -47,8 +48,8 @@ protected:
             n <= 3 ? draw(1) : press();
     }
 
-    std::string drawSound() const { return runtime.directory + "/S1.wav"; }
-    std::string strikeSound() const { return runtime.directory + "/S2.wav"; }
+    std::string drawSound() const { return runtime.directory + "/" OMIKUJI_DRAW_SOUND; }
+    std::string strikeSound() const { return runtime.directory + "/" OMIKUJI_STRIKE_SOUND; }
     static std::string close(const std::string& path) { return sound::command("close", path); }
     static std::string play(const std::string& path) { return sound::command("play", path); }
 };

@@ -5,6 +5,7 @@
 // Test entry point for tests that need a QApplication. It loads Qt's Japanese
 // translation as the program does.
 #include "forms/translation.h"
+#include "tests/support/server_environment.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
             return RUN_ALL_TESTS();
         }
     }
+    if (!testing_support::loadServerEnvironment())
+        return 1;
 #ifdef OMIKUJI_TEST_OFFSCREEN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif

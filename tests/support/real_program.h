@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/support/display_probe.h"
+#include "tests/support/draw_button.h"
 #include "tests/support/tool_run.h"
 
 #include <QProcess>
@@ -73,7 +74,7 @@ public:
     {
         const QImage before = slipNumber();
         const auto clicked = Clock::now();
-        xdotool({"mousemove", "--window", window, "360", "248", "click", "1"});
+        xdotool(clickOnDrawButton(window));
         while (Clock::now() - clicked < limit) {
             const QImage now = slipNumber();
             if (!now.isNull() && now != before)

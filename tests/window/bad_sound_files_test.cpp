@@ -31,8 +31,8 @@ TEST(BadSoundFiles, DrawsShowTheirFortunesWhateverTheFilesHold)
         RecordingMedia media(*output);
         TempDir dir;
         if (c.what != std::string("missing")) {
-            writeFile(dir / "S1.wav", c.bytes);
-            writeFile(dir / "S2.wav", c.bytes);
+            writeFile(dir / OMIKUJI_DRAW_SOUND, c.bytes);
+            writeFile(dir / OMIKUJI_STRIKE_SOUND, c.bytes);
         }
         TestRuntime runtime;
         runtime.directory = dir.path().string();

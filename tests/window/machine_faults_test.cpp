@@ -5,6 +5,7 @@
 // The real program under faults that come from the machine rather than the
 // user: signals, its X server going away, an audio output that cannot open.
 // Where it can only fail, it must end at once and by the right cause.
+#include "tests/support/draw_button.h"
 #include "tests/support/real_program.h"
 #include "tests/support/tool_run.h"
 
@@ -72,7 +73,7 @@ protected:
         xdotool({"windowfocus", "--sync", window});
         xdotool({"type", "--delay", "20", "Ken"});
         std::this_thread::sleep_for(milliseconds(200));
-        xdotool({"mousemove", "--window", window, "360", "248", "click", "1"});
+        xdotool(clickOnDrawButton(window));
         std::this_thread::sleep_for(milliseconds(150));
         ASSERT_EQ(omikuji.state(), QProcess::Running);
     }
@@ -152,7 +153,7 @@ TEST_F(MachineFaults, AnAudioOutputThatCannotOpenLeavesItWorking)
     xdotool({"type", "--delay", "20", "Mio"});
     std::this_thread::sleep_for(milliseconds(200));
     for (int i = 0; i < 12; ++i) {
-        xdotool({"mousemove", "--window", window, "360", "248", "click", "1"});
+        xdotool(clickOnDrawButton(window));
         std::this_thread::sleep_for(milliseconds(60));
     }
     QString box;

@@ -65,8 +65,8 @@ TEST_P(MessageBox, FlightEndsTheProgramHoweverTheBoxIsDismissed)
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_EQ(window.drawButton.Caption(), "OH NO!!");
     EXPECT_EQ(media.commands,
-        (std::vector<std::string>{sound::command("close", runtime.directory + "/S1.wav"),
-            sound::command("close", runtime.directory + "/S2.wav")}))
+        (std::vector<std::string>{sound::command("close", runtime.directory + "/" OMIKUJI_DRAW_SOUND),
+            sound::command("close", runtime.directory + "/" OMIKUJI_STRIKE_SOUND)}))
         << "both sounds are closed on the way out";
 }
 

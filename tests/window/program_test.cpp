@@ -4,6 +4,7 @@
 
 // The real program on the test script's X server with its window manager:
 // started, typed into, pressed and closed as a user would.
+#include "tests/support/draw_button.h"
 #include "tests/support/tool_run.h"
 
 #include <QProcess>
@@ -62,7 +63,7 @@ protected:
     {
         xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
     }
-    void pressTheButton() { click(360, 248); }
+    void pressTheButton() { click(drawButtonCentre().x(), drawButtonCentre().y()); }
 
     bool endsWithin(std::chrono::milliseconds limit)
     {

@@ -15,8 +15,8 @@ TEST(SoundLoading, TheFirstLetterOfANameLoadsTheOutputBeforeThePress)
     using namespace sound_test;
     TempDir dir;
     const std::string sound = waveBytes({}, pcm16(tone(4410, {440, 660}, 8000)));
-    writeFile(dir / "S1.wav", sound);
-    writeFile(dir / "S2.wav", sound);
+    writeFile(dir / OMIKUJI_DRAW_SOUND, sound);
+    writeFile(dir / OMIKUJI_STRIKE_SOUND, sound);
     const auto output = sound::openMixer();  // the shut-down at the end releases it
     RecordingMedia media(*output);
     TestRuntime runtime;

@@ -25,25 +25,14 @@ using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 using Samples = std::vector<std::int16_t>;
 
-// The variables that tests/servers/pulseaudio wrote: `export NAME=value`.
-QMap<QString, QString> serverEnvironment()
-{
-    QMap<QString, QString> vars;
-    QFile file(PULSEAUDIO_ENV);
-    if (!file.open(QIODevice::ReadOnly))
-        return vars;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
-        const QString assignment = line.trimmed().section(' ', 1);
-        if (line.startsWith("export ") && assignment.contains('='))
-            vars.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
-    }
-    return vars;
-}
-
+// The server's process, the first of the "PID COMMAND" lines that
+// tests/servers/pulseaudio wrote.
 pid_t serverPid()
 {
     QFile file(PULSEAUDIO_PID);
-    return file.open(QIODevice::ReadOnly) ? static_cast<pid_t>(file.readAll().trimmed().toInt()) : 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return static_cast<pid_t>(QString::fromLatin1(file.readLine()).section(' ', 0, 0).toInt());
 }
 
 // The loudest stretch of `length` samples, as its root mean square.
@@ -80,18 +69,17 @@ Samples waveSamples(const QString& path)
 
 class SoundServer : public testing::Test {
 protected:
+    // The test's own environment holds the server's variables (PULSE_SERVER,
+    // PULSE_SINK), which the program inherits.
     RealProgram omikuji;
-    QMap<QString, QString> server = serverEnvironment();
     pid_t serverProcess = serverPid();
 
     void SetUp() override
     {
-        ASSERT_TRUE(server.contains("PULSE_SERVER")) << "no private sound server: " << PULSEAUDIO_ENV;
+        ASSERT_TRUE(omikuji.env.contains("PULSE_SERVER")) << "no private sound server";
         ASSERT_GT(serverProcess, 0);
-        for (auto it = server.cbegin(); it != server.cend(); ++it)
-            omikuji.env.insert(it.key(), it.value());
-        // The program picks its output as on a desktop, not the test
-        // script's dummy driver.
+        // The program picks its output as on a desktop, not the test suite's
+        // dummy driver.
         omikuji.env.remove("SDL_AUDIODRIVER");
     }
 
@@ -145,7 +133,7 @@ protected:
     {
         monitor.setProcessEnvironment(omikuji.env);
         monitor.start("parec",
-            {"--device=" + server.value("PULSE_SINK") + ".monitor", "--raw", "--format=s16le", "--channels=1",
+            {"--device=" + omikuji.env.value("PULSE_SINK") + ".monitor", "--raw", "--format=s16le", "--channels=1",
                 "--rate=44100", "--latency-msec=20"});
         ASSERT_TRUE(monitor.waitForStarted());
     }

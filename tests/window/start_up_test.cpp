@@ -60,8 +60,8 @@ TEST_F(StartUp, SoundsAreClosedBesideTheProgram)
     window->Load();
     EXPECT_EQ(media.commands,
         (std::vector<std::string>{
-            close(runtime.directory + "/S1.wav"),
-            close(runtime.directory + "/S2.wav"),
+            close(runtime.directory + "/" OMIKUJI_DRAW_SOUND),
+            close(runtime.directory + "/" OMIKUJI_STRIKE_SOUND),
         }));
 }
 

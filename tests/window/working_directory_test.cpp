@@ -6,6 +6,7 @@
 // unmounted in a mount namespace of its own. Started from a folder that holds
 // a library of the audio module's name and sounds of the sounds' names, it
 // maps none of them, plays silently, says so in one short line and works on.
+#include "tests/support/draw_button.h"
 #include "tests/support/tool_run.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ TEST(WorkingDirectory, WithoutProcNothingIsLoadedFromIt)
     // Two draws: a press starts the sound output, which is where a module
     // would be loaded.
     for (int press = 0; press < 2; ++press)
-        runTool("xdotool", {"mousemove", "--window", window, "360", "248", "click", "1"}, 10'000, env);
+        runTool("xdotool", clickOnDrawButton(window), 10'000, env);
     std::this_thread::sleep_for(4s);
     ASSERT_EQ(omikuji.state(), QProcess::Running) << "the program ended during its draws";
     runTool("wmctrl", {"-i", "-c", window}, 10'000, env);
