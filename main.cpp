@@ -5,37 +5,44 @@
 #include "forms/display.h"
 #include "forms/runtime.h"
 #include "forms/translation.h"
+#include "program/command_line.h"
+#include "program/usage.h"
+#include "program_icon.h"
 #include "sound/media_commands.h"
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QIcon>
-
-namespace {
-
-// The icon theme's copy once the program is installed; the copy built into
-// the program (assets/icon) when it runs from its build tree.
-QIcon programIcon()
-{
-    QIcon bundled;
-    const QDir sizes(QStringLiteral(":/icon"));
-    for (const QString& file : sizes.entryList())
-        bundled.addFile(sizes.filePath(file));
-    return QIcon::fromTheme(QStringLiteral(OMIKUJI_APP_ID), bundled);
-}
-
-}  // namespace
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
-    if (!forms::displayNamed()) {
+    const program::CommandLine line = program::parseCommandLine({argv, argv + argc});
+    switch (line.action) {
+    case program::CommandLine::Action::help: std::fputs(program::helpText().c_str(), stdout); return 0;
+    case program::CommandLine::Action::version: std::fputs(program::versionText().c_str(), stdout); return 0;
+    case program::CommandLine::Action::error: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
+    case program::CommandLine::Action::run: break;
+    }
+    const forms::DisplayRequest request{line.platform, line.display};
+    if (!forms::displayNamed(request)) {
         std::fputs("omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n", stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    if (const auto dead = forms::unreachableDisplay(request)) {
+        std::fprintf(stderr, "omikuji: cannot open display %s\n", dead->c_str());
+        return 1;
+    }
+    // Qt keeps the argument vector it is given for the application's life.
+    std::vector<std::string> toolkitStrings = line.toolkitArguments;
+    std::vector<char*> toolkitArguments;
+    for (std::string& argument : toolkitStrings)
+        toolkitArguments.push_back(argument.data());
+    toolkitArguments.push_back(nullptr);
+    int toolkitCount = int(toolkitStrings.size());
+    QApplication app(toolkitCount, toolkitArguments.data());
     QApplication::setApplicationName(QStringLiteral("omikuji"));
     QApplication::setDesktopFileName(QStringLiteral(OMIKUJI_APP_ID));
     QApplication::setWindowIcon(programIcon());

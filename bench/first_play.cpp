@@ -21,10 +21,12 @@
 // send returns, and a buffer mixed in the moment between would be missed for
 // the next, one buffer period (11.6 ms) later.
 
+#include "figures.h"
+#include "mix_watch.h"
 #include "omikuji_facts.h"
+#include "processes.h"
 #include "sound/media_commands.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -39,26 +41,7 @@ using Clock = std::chrono::steady_clock;
 using PostMix = void (*)(void* data, std::uint8_t* stream, int length);
 using SetPostMix = void (*)(PostMix hook, void* data);
 
-std::atomic<bool> g_armed{false};
-std::atomic<Clock::rep> g_heard{0};
-
-void watchMix(void*, std::uint8_t* stream, int length)
-{
-    if (!g_armed)
-        return;
-    for (int i = 0; i < length; ++i) {
-        if (stream[i] != 0) {
-            g_heard = Clock::now().time_since_epoch().count();
-            g_armed = false;
-            return;
-        }
-    }
-}
-
-double millisSince(Clock::time_point start, Clock::time_point end)
-{
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
+double millisSince(Clock::time_point start, Clock::time_point end) { return bench::millis(end - start); }
 
 // Whether the library is loaded, without loading it.
 bool loaded(const char* library)
@@ -75,7 +58,7 @@ bool watchTheMixer()
     const auto set = mixer != nullptr ? reinterpret_cast<SetPostMix>(dlsym(mixer, "Mix_SetPostMix")) : nullptr;
     if (set == nullptr)
         return false;
-    set(watchMix, nullptr);
+    set(bench::watchMix, nullptr);
     return true;
 }
 
@@ -93,8 +76,7 @@ int main(int argc, char** argv)
     if (argc != 3 || (mode != "prepared" && mode != "straight" && mode != "unprepared"))
         return fail("usage: first_play prepared|straight|unprepared DIRECTORY");
     const std::filesystem::path directory = argv[2];
-    const std::string module
-        = (std::filesystem::canonical("/proc/self/exe").parent_path() / OMIKUJI_AUDIO_MODULE).string();
+    const std::string module = bench::besideThisProgram(OMIKUJI_AUDIO_MODULE);
     const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
     const std::string s2 = (directory / OMIKUJI_STRIKE_SOUND).string();
 
@@ -118,8 +100,7 @@ int main(int argc, char** argv)
         }
     }
 
-    g_armed = true;
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = bench::armMixWatch();
     const std::int32_t result = media->send(sound::command("play", s1));
     const Clock::time_point sent = Clock::now();
     if (result != sound::kOk)
@@ -132,13 +113,11 @@ int main(int argc, char** argv)
         if (!watchTheMixer())
             return fail("SDL_mixer is not loaded");
     }
-    while (g_armed && Clock::now() - start < std::chrono::seconds(2))
-        std::this_thread::yield();
-    if (g_armed)
+    const double heard = bench::millisUntilHeard(start);
+    if (heard < 0)
         return fail("the sound never reached the output");
 
-    const Clock::time_point heard{Clock::duration(g_heard.load())};
-    std::printf("%.3f %.3f %.3f\n", load, millisSince(start, sent), millisSince(start, heard));
+    std::printf("%.3f %.3f %.3f\n", load, millisSince(start, sent), heard);
     media->shutdown();
     return 0;
 }

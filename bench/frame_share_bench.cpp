@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -28,8 +27,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <set>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -45,14 +49,14 @@ struct Commit {
     int surface;       // the client's object id of the wl_surface
 };
 
-// Runs slide_bench with the environment given, echoing its report.
-bool runSlideBench(const QString& presses, const QProcessEnvironment& env)
+// Runs slide_bench with the variables given, echoing its report.
+bool runSlideBench(const std::string& presses, const std::vector<std::string>& env)
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QString::fromStdString(bench::besideThisProgram("slide_bench")), {presses});
-    if (!p.waitForFinished(300'000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    std::fflush(stdout);
+    const int status = bench::waitForExit(
+        bench::spawn({{bench::besideThisProgram("slide_bench"), presses}, env, bench::Launch::kInherit}), nullptr,
+        std::chrono::seconds(300));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "frame_share_bench: slide_bench failed\n");
         return false;
     }
@@ -113,23 +117,23 @@ double slotShare(const PressWindow& press, const std::vector<Commit>& commits, i
     return double(filled.size()) / slotCount;
 }
 
-bool startWeston(QProcess& weston, const QString& runtimeDir, const QString& socket, const QString& log)
+// Starts the compositor, its protocol log in `log`; 0 if its socket did not
+// appear within 10 s.
+pid_t startWeston(const QString& runtimeDir, const QString& socket, const QString& log)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", runtimeDir);
-    env.insert("WAYLAND_DEBUG", "server");
-    weston.setProcessEnvironment(env);
-    weston.setStandardOutputFile(log);
-    weston.setStandardErrorFile(log);
-    weston.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--socket=" + socket, "--idle-time=0"});
-    if (!weston.waitForStarted())
-        return false;
+    const int file = open(qPrintable(log), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const pid_t weston = bench::spawn({{"weston", "--backend=headless-backend.so", "--use-pixman",
+                                           "--socket=" + socket.toStdString(), "--idle-time=0"},
+        {"XDG_RUNTIME_DIR=" + runtimeDir.toStdString(), "WAYLAND_DEBUG=server"}, file});
+    close(file);
     for (int i = 0; i < 100; ++i) {
         if (QFile::exists(runtimeDir + "/" + socket))
-            return true;
+            return weston;
         QThread::msleep(100);
     }
-    return false;
+    kill(weston, SIGTERM);
+    bench::waitForExit(weston);
+    return 0;
 }
 
 }  // namespace
@@ -137,14 +141,10 @@ bool startWeston(QProcess& weston, const QString& runtimeDir, const QString& soc
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString presses = argc > 1 ? QString::number(std::max(1, std::atoi(argv[1]))) : QStringLiteral("5");
+    const std::string presses = std::to_string(argc > 1 ? std::max(1, std::atoi(argv[1])) : 5);
 
     std::printf("frame_share_bench: X11 on %s\n", qPrintable(qEnvironmentVariable("DISPLAY")));
-    std::fflush(stdout);
-    QProcessEnvironment x11 = QProcessEnvironment::systemEnvironment();
-    x11.remove("WAYLAND_DISPLAY");
-    x11.insert("QT_QPA_PLATFORM", "xcb");
-    if (!runSlideBench(presses, x11))
+    if (!runSlideBench(presses, {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"}))
         return 1;
 
     QTemporaryDir tmp;
@@ -156,22 +156,18 @@ int main(int argc, char* argv[])
     }
     const QString socket = QString("omikuji-bench-%1").arg(QCoreApplication::applicationPid());
     const QString westonLog = tmp.path() + "/weston.log", pressLog = tmp.path() + "/presses.log";
-    QProcess weston;
-    if (!startWeston(weston, runtimeDir, socket, westonLog)) {
+    const pid_t weston = startWeston(runtimeDir, socket, westonLog);
+    if (!weston) {
         std::fprintf(stderr, "frame_share_bench: weston did not start (see its log: %s)\n", qPrintable(westonLog));
         tmp.setAutoRemove(false);
         return 1;
     }
     std::printf("\nframe_share_bench: Wayland on a headless weston (%s)\n", qPrintable(socket));
-    std::fflush(stdout);
-    QProcessEnvironment wayland = QProcessEnvironment::systemEnvironment();
-    wayland.insert("XDG_RUNTIME_DIR", runtimeDir);
-    wayland.insert("WAYLAND_DISPLAY", socket);
-    wayland.insert("QT_QPA_PLATFORM", "wayland");
-    wayland.insert("OMIKUJI_PRESS_LOG", pressLog);
-    const bool ran = runSlideBench(presses, wayland);
-    weston.terminate();
-    weston.waitForFinished(5000);
+    const bool ran = runSlideBench(presses,
+        {"XDG_RUNTIME_DIR=" + runtimeDir.toStdString(), "WAYLAND_DISPLAY=" + socket.toStdString(),
+            "QT_QPA_PLATFORM=wayland", "OMIKUJI_PRESS_LOG=" + pressLog.toStdString()});
+    kill(weston, SIGTERM);
+    bench::waitForExit(weston);
     if (!ran)
         return 1;
 

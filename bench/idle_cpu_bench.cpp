@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: MIT
 
 // Measures the CPU that the program uses while it sits idle on the X server of
-// $DISPLAY, its 10 ms timer running, against its floor: bare_window with an
-// empty 10 ms timer (bare_window without a timer is shown too). Each run
-// starts a program, waits for its window and a second more, then reads its
+// $DISPLAY, its 10 ms timer running and its name box focused, against its
+// floor: text_window with an empty 10 ms timer and its name's line edit
+// focused, whose caret blinks as the name box's does. bare_window, with and
+// without an empty 10 ms timer, is shown too. Each run starts a program,
+// waits for its window, activates it and waits a second more, then reads its
 // CPU time (all threads, from /proc/<pid>/task/*/schedstat, in nanoseconds)
 // before and after the idle period; the X server's CPU over the same period
 // is shown too, where its process can be found. The program is measured twice
@@ -25,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -66,6 +67,31 @@ xcb_window_t waitForWindow(const Display& d, pid_t pid)
     return XCB_NONE;
 }
 
+// Starts the program and measures it idle with its window active, as the
+// window manager leaves a new window and with it the line edit that has the
+// window's focus; where `name` is given, types it there and measures again.
+// Clears `shown` if the window did not appear.
+std::vector<Share> idle(const Display& d, pid_t server, std::chrono::seconds period,
+    const std::vector<std::string>& args, bool& shown, const char* name = nullptr)
+{
+    const pid_t pid = bench::spawn({args});
+    const xcb_window_t window = waitForWindow(d, pid);
+    shown = shown && window != XCB_NONE;
+    std::vector<Share> shares;
+    for (const char* typed : {static_cast<const char*>(nullptr), name}) {
+        std::vector<std::string> xdotool = {"xdotool", "windowactivate", "--sync", std::to_string(window)};
+        if (typed)
+            xdotool.insert(xdotool.end(), {"type", typed});
+        bench::waitForExit(bench::spawn({xdotool}));
+        std::this_thread::sleep_for(1s);
+        shares.push_back(measure(pid, server, period));
+        if (!name)
+            break;
+    }
+    bench::closeWindowAndWait(d, window, pid);
+    return shares;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -74,77 +100,59 @@ int main(int argc, char* argv[])
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     const std::string omikuji = bench::besideThisProgram("omikuji");
     const std::string bare = bench::besideThisProgram("bare_window");
+    const std::string text = bench::besideThisProgram("text_window");
     const Display d = bench::connectDisplay("idle_cpu_bench: cannot connect to the X server of $DISPLAY");
     const pid_t server = bench::findXServer();
 
     std::printf("idle_cpu_bench: display %s, %lld s idle per measurement, %d runs; CPU in %% of one core%s\n",
         std::getenv("DISPLAY"), static_cast<long long>(period.count()), runs,
         server ? "" : " (X server process not found: its share is not shown)");
-    std::printf("%4s %22s %22s %22s %22s\n", "run", "omikuji, no name", "omikuji, name typed", "bare window",
-        "bare, 10 ms timer");
-    std::printf("%4s", "");
-    for (int i = 0; i < 4; ++i)
+    const char* columns[]
+        = {"omikuji, no name", "omikuji, name typed", "text, timer, focus", "bare window", "bare, 10 ms timer"};
+    std::printf("%4s", "run");
+    for (const char* c : columns)
+        std::printf(" %22s", c);
+    std::printf("\n%4s", "");
+    for (std::size_t i = 0; i < std::size(columns); ++i)
         std::printf(" %11s %10s", "program", "X server");
     std::printf("\n");
-    std::vector<double> empty, named, baseline, timed, emptyX, namedX, baselineX, timedX, emptyMain, namedMain,
-        timedMain;
+    // Per column: the program's share, its main thread's and the X server's.
+    std::vector<double> program[5], mainThread[5], x[5];
     for (int run = 1; run <= runs; ++run) {
-        const pid_t o = bench::spawn({omikuji});
-        const xcb_window_t ow = waitForWindow(d, o);
-        std::this_thread::sleep_for(1s);
-        const Share a = measure(o, server, period);
-        // The name box has the focus when the window opens; the window manager
-        // gives the window the focus.
-        const pid_t typing = bench::spawn({"xdotool", "windowactivate", "--sync", std::to_string(ow), "type", "taro"});
-        waitpid(typing, nullptr, 0);
-        std::this_thread::sleep_for(1s);
-        const Share b = measure(o, server, period);
-        bench::closeWindowAndWait(d, ow, o);
-
-        const pid_t p = bench::spawn({bare});
-        const xcb_window_t pw = waitForWindow(d, p);
-        std::this_thread::sleep_for(1s);
-        const Share c = measure(p, server, period);
-        bench::closeWindowAndWait(d, pw, p);
-
-        const pid_t t = bench::spawn({bare, "--timer-ms", "10"});
-        const xcb_window_t tw = waitForWindow(d, t);
-        std::this_thread::sleep_for(1s);
-        const Share e = measure(t, server, period);
-        bench::closeWindowAndWait(d, tw, t);
-
+        bool shown = true;
+        std::vector<Share> shares = idle(d, server, period, {omikuji}, shown, "taro");
+        for (const std::vector<std::string>& args : std::initializer_list<std::vector<std::string>>{
+                 {text, "--timer-ms", "10"}, {bare}, {bare, "--timer-ms", "10"}})
+            shares.push_back(idle(d, server, period, args, shown).front());
         std::printf("%4d", run);
-        for (const Share& s : {a, b, c, e})
-            std::printf(" %10.3f%% %9.3f%%", s.program, s.server);
-        std::printf("%s\n", ow && pw && tw ? "" : "  (a window did not appear)");
-        empty.push_back(a.program);
-        named.push_back(b.program);
-        baseline.push_back(c.program);
-        emptyX.push_back(a.server);
-        namedX.push_back(b.server);
-        baselineX.push_back(c.server);
-        timed.push_back(e.program);
-        timedX.push_back(e.server);
-        emptyMain.push_back(a.mainThread);
-        namedMain.push_back(b.mainThread);
-        timedMain.push_back(e.mainThread);
+        for (int i = 0; i < 5; ++i) {
+            std::printf(" %10.3f%% %9.3f%%", shares[i].program, shares[i].server);
+            program[i].push_back(shares[i].program);
+            mainThread[i].push_back(shares[i].mainThread);
+            x[i].push_back(shares[i].server);
+        }
+        std::printf("%s\n", shown ? "" : "  (a window did not appear)");
     }
-    const double before = median(empty), after = median(named), floor = median(timed);
-    std::printf("idle CPU, median: omikuji %.3f%% before a name, %.3f%% with a name typed; bare window %.3f%%, "
-                "with an empty 10 ms timer %.3f%%\n",
-        before, after, median(baseline), floor);
+    const double before = median(program[0]), after = median(program[1]);
+    const double floor = median(program[2]), bareTimer = median(program[4]);
+    const auto over = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf("idle CPU, median: omikuji %.3f%% before a name, %.3f%% with a name typed; text baseline with the "
+                "timer and focus %.3f%%; bare window %.3f%%, with an empty 10 ms timer %.3f%%\n",
+        before, after, floor, median(program[3]), bareTimer);
     std::printf("of which the main thread, median: omikuji %.3f%% before a name, %.3f%% with a name typed; "
-                "bare window with the timer %.3f%%\n",
-        median(emptyMain), median(namedMain), median(timedMain));
+                "text baseline %.3f%%; bare window with the timer %.3f%%\n",
+        median(mainThread[0]), median(mainThread[1]), median(mainThread[2]), median(mainThread[4]));
     if (server)
-        std::printf("X server over the same periods, median: %.3f%%, %.3f%%; with the bare window %.3f%%, "
-                    "with its timer %.3f%%\n",
-            median(emptyX), median(namedX), median(baselineX), median(timedX));
-    std::printf("omikuji / bare window with 10 ms timer: %.2fx before a name, %.2fx with a name typed "
-                "(goal <= 1.10x)\n",
-        floor > 0 ? before / floor : 0.0, floor > 0 ? after / floor : 0.0);
-    std::printf(
-        "idle ratio omikuji/bare window with 10 ms timer: %.2fx\n", floor > 0 ? std::max(before, after) / floor : 0.0);
+        std::printf("X server over the same periods, median: %.3f%%, %.3f%%; with the text baseline %.3f%%; with "
+                    "the bare window %.3f%%, with its timer %.3f%%\n",
+            median(x[0]), median(x[1]), median(x[2]), median(x[3]), median(x[4]));
+    std::printf("omikuji / bare window with 10 ms timer: %.2fx before a name, %.2fx with a name typed\n",
+        over(before, bareTimer), over(after, bareTimer));
+    std::printf("omikuji / text baseline with 10 ms timer and focused name box: %.2fx before a name, %.2fx with a "
+                "name typed (goal <= 1.05x)\n",
+        over(before, floor), over(after, floor));
+    std::printf("idle ratio omikuji/text baseline with 10 ms timer and focused name box: %.2fx\n",
+        over(std::max(before, after), floor));
     xcb_disconnect(d.c);
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "processes.h"
 
-#include "forms/runtime.h"
+#include "base/program_directory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -26,14 +27,21 @@ namespace bench {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-pid_t spawn(std::vector<std::string> args, Clock::time_point* started)
+pid_t spawn(const Launch& launch, Clock::time_point* started)
 {
+    const auto name = [](const std::string& s) { return s.substr(0, s.find('=')); };
     std::vector<std::string> strings;
     for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0)
-            strings.emplace_back(*e);
+        const std::string variable = *e;
+        if (std::none_of(launch.env.begin(), launch.env.end(),
+                [&](const std::string& set) { return name(set) == name(variable); }))
+            strings.push_back(variable);
     }
-    strings.emplace_back("SDL_AUDIODRIVER=dummy");
+    for (const std::string& set : launch.env) {
+        if (set.find('=') != std::string::npos)
+            strings.push_back(set);
+    }
+    std::vector<std::string> args = launch.args;
     std::vector<char*> env, argv;
     for (std::string& s : strings)
         env.push_back(s.data());
@@ -43,8 +51,13 @@ pid_t spawn(std::vector<std::string> args, Clock::time_point* started)
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    if (launch.output == Launch::kDiscard) {
+        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    } else if (launch.output >= 0) {
+        posix_spawn_file_actions_adddup2(&files, launch.output, 1);
+        posix_spawn_file_actions_adddup2(&files, launch.output, 2);
+    }
     if (started)
         *started = Clock::now();
     pid_t pid = 0;
@@ -56,12 +69,12 @@ pid_t spawn(std::vector<std::string> args, Clock::time_point* started)
     return pid;
 }
 
-int waitForExit(pid_t pid, rusage* usage)
+int waitForExit(pid_t pid, rusage* usage, std::chrono::seconds limit)
 {
     int status = 0;
     const Clock::time_point start = Clock::now();
     while (wait4(pid, &status, WNOHANG, usage) == 0) {
-        if (Clock::now() - start > 5s) {
+        if (Clock::now() - start > limit) {
             kill(pid, SIGKILL);
             wait4(pid, &status, 0, usage);
             break;
@@ -71,9 +84,32 @@ int waitForExit(pid_t pid, rusage* usage)
     return status;
 }
 
+std::string outputOf(Launch launch)
+{
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    launch.output = out[1];
+    const pid_t pid = spawn(launch);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    const int status = waitForExit(pid);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", launch.args[0].c_str());
+        std::exit(1);
+    }
+    return text;
+}
+
 std::string besideThisProgram(const std::string& name)
 {
-    return (std::filesystem::path(forms::programDirectory()) / name).string();
+    return (std::filesystem::path(base::programDirectory()) / name).string();
 }
 
 namespace {

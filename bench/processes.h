@@ -15,16 +15,31 @@
 
 namespace bench {
 
-// Starts args[0] (looked up in PATH where it holds no slash) with args, its
-// output and errors sent to /dev/null, and with SDL_AUDIODRIVER=dummy in place
-// of this process's own: no sound card is assumed, SDL_mixer plays into SDL's
-// dummy driver. Exits with a message if the program cannot be started. Where
-// `started` is given it is set just before the program is started.
-pid_t spawn(std::vector<std::string> args, std::chrono::steady_clock::time_point* started = nullptr);
+// How a program is started: its arguments, the variables set in place of
+// this process's own (NAME=value) or removed (NAME alone), and where its
+// output and errors go.
+struct Launch {
+    static constexpr int kDiscard = -1;  // to /dev/null
+    static constexpr int kInherit = -2;  // to this process's own
 
-// Waits for the process to end, killing it after 5 s; returns its wait status
-// and, where `usage` is given, fills in its resource usage.
-int waitForExit(pid_t pid, rusage* usage = nullptr);
+    std::vector<std::string> args;
+    // No sound card is assumed: SDL plays into its dummy driver.
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};
+    int output = kDiscard;  // or a file descriptor
+};
+
+// Starts args[0] (looked up in PATH where it holds no slash). Exits with a
+// message if the program cannot be started. Where `started` is given it is
+// set just before the program is started.
+pid_t spawn(const Launch& launch, std::chrono::steady_clock::time_point* started = nullptr);
+
+// Waits for the process to end, killing it after `limit`; returns its wait
+// status and, where `usage` is given, fills in its resource usage.
+int waitForExit(pid_t pid, rusage* usage = nullptr, std::chrono::seconds limit = std::chrono::seconds(5));
+
+// Runs the program to its end and returns what it wrote to its standard
+// output; exits with a message if it failed.
+std::string outputOf(Launch launch);
 
 // The file of that name in the directory of this program.
 std::string besideThisProgram(const std::string& name);

@@ -15,12 +15,15 @@
 
 #include "figures.h"
 #include "forms/pacer.h"
-#include "forms/screen.h"
 #include "processes.h"
+#include "tests/support/draws.h"
 #include "tests/support/event_log.h"
-#include "tests/support/main_window_test.h"
+#include "tests/support/recording_media.h"
+#include "tests/support/test_runtime.h"
+#include "window/main_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWindow>
 
 #include <algorithm>
@@ -101,7 +104,6 @@ public:
         runEventsFor(300ms);
         media.commands.clear();
         paints.times.clear();
-        const std::uint64_t frames0 = forms::framesPresented();
         const double cpu0 = cpuSeconds(), server0 = serverCpu();
         const auto real0 = std::chrono::system_clock::now();
         const Clock::time_point t0 = Clock::now();
@@ -116,8 +118,10 @@ public:
         }
         Press p;
         p.wall = seconds(t1 - t0);
-        // The closing present after the tail is no frame of the animation.
-        p.share = std::min(1.0, double(forms::framesPresented() - frames0 - 1) / (p.wall * hz));
+        // Each frame the press presents repaints the pane, where both
+        // animations move; the closing one after the tail is no frame of the
+        // animation.
+        p.share = std::min(1.0, double(paints.count() - 1) / (p.wall * hz));
         p.cpu = 100 * (cpuSeconds() - cpu0) / p.wall;
         p.server = 100 * (serverCpu() - server0) / p.wall;
         std::vector<double> gaps;

@@ -10,10 +10,8 @@
 //                    decodes the file again;
 //      play alone    play on an open device, which restarts the decoded sound.
 // 2. The process's CPU time and context switches (each one a thread going to
-//    sleep or being woken) over a rest after a sound, with the output left
-//    open as the mixer used to leave it (1024-frame buffers, opened at
-//    start-up), and with the mixer as it is, whose output closes once nothing
-//    plays.
+//    sleep or being woken) over a rest after a sound, once the output has
+//    closed, as it does when nothing plays.
 // 3. The time from sending "play" to the first non-silent buffer leaving the
 //    mixer for the driver, for the first play of a run, plays while the output
 //    is open and plays after it has closed; against one display frame. It is
@@ -31,29 +29,25 @@
 // Usage: sound_bench [DIRECTORY [REST_SECONDS [RUNS]]]; by default the
 // directory of this program (which holds S1.wav and S2.wav), 10 s and 10.
 
+#include "figures.h"
+#include "mix_watch.h"
+#include "processes.h"
 #include "sound/media_commands.h"
 #include "sound/mixer_media.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -61,19 +55,15 @@ constexpr int kRepeats = 50;
 constexpr double kDisplayFrameMs = 1000.0 / 60;
 
 using Clock = std::chrono::steady_clock;
+using bench::maximum;
+using bench::median;
 
 struct Figures {
     double median;
     double max;
 };
 
-Figures summary(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.back()};
-}
-
-double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+Figures summary(const std::vector<double>& values) { return {median(values), maximum(values)}; }
 
 Figures time(const std::function<void()>& before, const std::function<void()>& timed)
 {
@@ -125,34 +115,6 @@ void commandTimes(const std::filesystem::path& directory)
     }
 }
 
-// The output as the mixer used to keep it: opened before anything plays and
-// left open, with 1024-frame buffers.
-class LeftOpen {
-public:
-    explicit LeftOpen(const std::string& path)
-    {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(sound::kOutputRate, AUDIO_S16SYS, 2, 1024) != 0
-            || (chunk_ = Mix_LoadWAV(path.c_str())) == nullptr) {
-            std::fprintf(stderr, "sound_bench: cannot open the output: %s\n", SDL_GetError());
-            std::exit(1);
-        }
-    }
-    ~LeftOpen()
-    {
-        Mix_HaltChannel(-1);
-        Mix_FreeChunk(chunk_);
-        Mix_CloseAudio();
-        SDL_Quit();
-    }
-    LeftOpen(const LeftOpen&) = delete;
-    LeftOpen& operator=(const LeftOpen&) = delete;
-    void play() { Mix_PlayChannel(0, chunk_, 0); }
-
-private:
-    Mix_Chunk* chunk_ = nullptr;
-};
-
 struct Usage {
     double cpuMs;
     long switches;
@@ -192,14 +154,6 @@ void restCosts(const std::filesystem::path& directory, std::chrono::seconds leng
     const std::string s1 = (directory / "S1.wav").string();
     const auto soundEnds = std::chrono::seconds(2);
 
-    Usage leftOpen;
-    {
-        LeftOpen output(s1);
-        output.play();
-        std::this_thread::sleep_for(soundEnds);
-        leftOpen = rest(length);
-    }
-
     const auto media = sound::openMixerOutput();
     expect(media->send(sound::command("play", s1)), sound::kOk, "play");
     std::this_thread::sleep_for(soundEnds);
@@ -211,38 +165,19 @@ void restCosts(const std::filesystem::path& directory, std::chrono::seconds leng
 
     const auto count = static_cast<long>(length.count());
     std::printf("\nAt rest for %ld s after a sound       CPU time   context switches\n", count);
-    std::printf("  output left open (1024 frames)  %8.1f ms %10ld\n", leftOpen.cpuMs, leftOpen.switches);
     std::printf("  output closed once idle         %8.1f ms %10ld\n", asleep.cpuMs, asleep.switches);
-    std::printf("rest ratio closed/left open: CPU %.3fx, context switches %.3fx\n", asleep.cpuMs / leftOpen.cpuMs,
-        static_cast<double>(asleep.switches) / static_cast<double>(leftOpen.switches));
-}
-
-// When a buffer with sound in it was mixed, once armed.
-std::atomic<bool> g_armed{false};
-std::atomic<Clock::rep> g_heard{0};
-
-void SDLCALL watchMix(void*, Uint8* stream, int length)
-{
-    if (g_armed && std::any_of(stream, stream + length, [](Uint8 b) { return b != 0; })) {
-        g_heard = Clock::now().time_since_epoch().count();
-        g_armed = false;
-    }
 }
 
 double untilHeard(const std::function<void()>& play)
 {
-    g_armed = true;
-    const auto start = Clock::now();
+    const Clock::time_point start = bench::armMixWatch();
     play();
-    const auto deadline = start + std::chrono::seconds(2);
-    while (g_armed && Clock::now() < deadline) {
-        std::this_thread::yield();
-    }
-    if (g_armed) {
+    const double ms = bench::millisUntilHeard(start);
+    if (ms < 0) {
         std::fprintf(stderr, "sound_bench: a sound never reached the output\n");
         std::exit(1);
     }
-    return millis(Clock::duration(g_heard.load()) - start.time_since_epoch());
+    return ms;
 }
 
 void printLatency(const char* what, const std::vector<double>& ms)
@@ -257,19 +192,10 @@ void latencies(const std::filesystem::path& directory, int runs)
     const std::string s1 = (directory / "S1.wav").string();
     const std::string s2 = (directory / "S2.wav").string();
     // The hook stays set while the mixer opens and closes the output.
-    Mix_SetPostMix(watchMix, nullptr);
+    Mix_SetPostMix(bench::watchMix, nullptr);
 
     // Plays land at different points of the output's buffer period.
     const auto pause = [](int i) { std::this_thread::sleep_for(std::chrono::microseconds(40'000 + 2'900 * (i % 8))); };
-    std::vector<double> leftOpenPlays;
-    {
-        LeftOpen output(s1);
-        for (int i = 0; i < runs * 4; ++i) {
-            leftOpenPlays.push_back(untilHeard([&] { output.play(); }));
-            pause(i);
-        }
-    }
-
     std::vector<double> first, whileOpen, afterSleep;
     for (int run = 0; run < runs; ++run) {
         const auto media = sound::openMixerOutput(std::chrono::milliseconds(100));
@@ -297,7 +223,6 @@ void latencies(const std::filesystem::path& directory, int runs)
 
     std::printf(
         "\nFrom \"play\" to its first buffer leaving the mixer   median      max   within %.1f ms\n", kDisplayFrameMs);
-    printLatency("output left open (1024 frames)", leftOpenPlays);
     printLatency("first play of a run", first);
     printLatency("play while the output is open", whileOpen);
     printLatency("play after the output closed", afterSleep);
@@ -310,36 +235,10 @@ void latencies(const std::filesystem::path& directory, int runs)
 // first_play's line of figures for one case: load, send and heard, in ms.
 std::array<double, 3> firstPlay(const std::string& program, const char* mode, const std::string& directory)
 {
-    int out[2];
-    if (pipe(out) != 0) {
-        std::perror("sound_bench: pipe");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, out[1], 1);
-    posix_spawn_file_actions_addclose(&files, out[0]);
-    std::string args[] = {program, mode, directory};
-    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv, environ) != 0) {
-        std::perror(program.c_str());
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&files);
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const std::string text = bench::outputOf({{program, mode, directory}});
     std::array<double, 3> figures{};
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
-        || std::sscanf(text.c_str(), "%lf %lf %lf", &figures[0], &figures[1], &figures[2]) != 3) {
-        std::fprintf(stderr, "sound_bench: first_play %s failed\n", mode);
+    if (std::sscanf(text.c_str(), "%lf %lf %lf", &figures[0], &figures[1], &figures[2]) != 3) {
+        std::fprintf(stderr, "sound_bench: first_play %s printed no figures\n", mode);
         std::exit(1);
     }
     return figures;
@@ -347,7 +246,7 @@ std::array<double, 3> firstPlay(const std::string& program, const char* mode, co
 
 void loaderLatencies(const std::filesystem::path& directory, int runs)
 {
-    const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "first_play").string();
+    const std::string program = bench::besideThisProgram("first_play");
     const char* modes[] = {"prepared", "straight", "unprepared"};
     const char* names[] = {"after prepare(), module loaded", "straight after prepare()", "without prepare()"};
     std::vector<double> loads, sends[3], heard[3];
@@ -386,7 +285,7 @@ void loaderLatencies(const std::filesystem::path& directory, int runs)
 int main(int argc, char** argv)
 {
     const std::filesystem::path directory
-        = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::canonical("/proc/self/exe").parent_path();
+        = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(bench::besideThisProgram(""));
     const std::chrono::seconds restLength(argc > 2 ? std::atoi(argv[2]) : 10);
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -99,7 +99,7 @@ Run runOnce(const Display& d, const DisplayProbe& probe, const Program& program)
 {
     Run run;
     Clock::time_point start;
-    const pid_t pid = bench::spawn({program.path}, &start);
+    const pid_t pid = bench::spawn({{program.path}}, &start);
 
     auto ms = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     xcb_window_t window = XCB_NONE;
@@ -193,7 +193,7 @@ int main(int argc, char* argv[])
     const double frame = median(omikuji.paintedMs), rss = median(omikuji.peakMiB);
     std::printf("start-up ratio omikuji/bare window: %.2fx; peak RSS over bare window: %+.1f MiB\n",
         frame / median(bare.paintedMs), rss - median(bare.peakMiB));
-    std::printf("goals against the text baseline: start-up ratio <= 1.10x, peak RSS <= +2.0 MiB\n");
+    std::printf("goals against the text baseline: start-up ratio <= 1.05x, peak RSS <= +1.0 MiB\n");
     std::printf("start-up ratio omikuji/text baseline: %.2fx\n", frame / median(text.paintedMs));
     std::printf("peak RSS over text baseline: %+.1f MiB\n", rss - median(text.peakMiB));
     xcb_disconnect(d.c);

@@ -5,17 +5,24 @@
 // The text baseline of startup_bench: the least a Qt Widgets program does to
 // show the main window as it opens. The same client size and caption, the
 // same texts at the same places in the same faces and sizes (the labels
-// painted by one widget, a line edit for the name, the 占う button, a line
-// edit for the number), and the same substitution of the layout's face. No
-// sound, no timer, no logic. Any program that shows this window pays for the
-// font database and the first metrics of its Japanese faces; this one pays
-// for little else.
+// painted by one widget, a line edit for the name, with the focus, the 占う
+// button, a line edit for the number), and the same substitution of the
+// layout's face. No sound, no timer, no logic. Any program that shows this
+// window pays for the font database and the first metrics of its Japanese
+// faces; this one pays for little else.
+// `text_window --timer-ms N` also runs an empty timer every N ms: the floor of
+// idle_cpu_bench, a window that waits for typing, its caret blinking, and
+// polls on a timer.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -58,6 +65,7 @@ public:
         auto* name = new QLineEdit(this);
         name->setGeometry(72, 8, 233, 33);
         name->setFont(face(15.75));
+        name->setFocus();
         auto* draw = new QPushButton(QStringLiteral("占う"), this);
         draw->setGeometry(256, 216, 209, 65);
         draw->setFont(face(24));
@@ -97,5 +105,11 @@ int main(int argc, char* argv[])
     QApplication::setFont(face(9.75));
     TextWindow window;
     window.show();
+    QTimer timer;
+    if (argc > 2 && std::strcmp(argv[1], "--timer-ms") == 0) {
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [] {});
+        timer.start(std::atoi(argv[2]));
+    }
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,6 +34,12 @@ void Surface::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+// Ignored, the request goes on to the container's own container.
+void Surface::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->setAccepted(owner_.contextMenuRequested(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard));
 }
 
 void Surface::keyPressEvent(QKeyEvent* event)

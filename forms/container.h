@@ -27,6 +27,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -59,6 +60,9 @@ protected:
     virtual bool closeRequested() { return true; }
     // A key that no widget of the container took; true if it was used.
     virtual bool keyPressed(QKeyEvent*) { return false; }
+    // A context menu asked for on the container or on a widget in it that
+    // has none, with the pointer or from the keyboard; true if one was opened.
+    virtual bool contextMenuRequested(const QPoint&, bool) { return false; }
 
 private:
     friend class Surface;

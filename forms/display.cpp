@@ -8,30 +8,117 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <wayland-client.h>
 
 namespace forms {
 
 namespace {
-bool set(const char* variable)
+
+std::string variable(const char* name)
 {
-    const char* value = std::getenv(variable);
-    return value && *value;
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
+
+// The platforms asked for, in the order Qt tries them: the value may list
+// fallbacks, "wayland;xcb", each with options after a colon.
+QStringList platformsAsked(const DisplayRequest& request)
+{
+    const std::string asked = request.platform.empty() ? variable("QT_QPA_PLATFORM") : request.platform;
+    QStringList names;
+    for (const QString& platform : QString::fromLocal8Bit(asked).split(';', Qt::SkipEmptyParts)) {
+        const QString name = platform.section(':', 0, 0).trimmed();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+bool isWayland(const QString& platform) { return platform.startsWith("wayland"); }
+
+std::string xDisplayName(const DisplayRequest& request)
+{
+    return request.display.empty() ? variable("DISPLAY") : request.display;
+}
+
+std::string waylandDisplayName()
+{
+    const std::string name = variable("WAYLAND_DISPLAY");
+    return name.empty() ? "wayland-0" : name;
+}
+
+bool xAnswers(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+    const bool answered = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return answered;
+}
+
+bool waylandAnswers()
+{
+    // A socket handed down by the compositor can be taken only once, and
+    // the toolkit must be the one to take it.
+    if (!variable("WAYLAND_SOCKET").empty())
+        return true;
+    // A name that is not a path lies in the runtime directory; without one
+    // the library would print a complaint of its own.
+    if (!waylandDisplayName().starts_with('/') && variable("XDG_RUNTIME_DIR").empty())
+        return false;
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return false;
+    wl_display_disconnect(display);
+    return true;
+}
+
 }  // namespace
 
-bool displayNamed()
+bool displayNamed(const DisplayRequest& request)
 {
-    if (set("DISPLAY") || set("WAYLAND_DISPLAY"))
+    if (!xDisplayName(request).empty() || !variable("WAYLAND_DISPLAY").empty())
         return true;
     // Platforms other than X and Wayland (offscreen, a frame buffer, VNC)
-    // need neither variable. The value may list fallbacks, "wayland;xcb".
-    const QString platforms = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
-    for (const QString& platform : platforms.split(';', Qt::SkipEmptyParts)) {
-        const QString name = platform.section(':', 0, 0).trimmed();
-        if (!name.isEmpty() && name != "xcb" && !name.startsWith("wayland"))
+    // need neither variable.
+    for (const QString& platform : platformsAsked(request)) {
+        if (platform != "xcb" && !isWayland(platform))
             return true;
     }
     return false;
+}
+
+std::optional<std::string> unreachableDisplay(const DisplayRequest& request)
+{
+    const QStringList asked = platformsAsked(request);
+    if (!asked.isEmpty()) {
+        std::optional<std::string> first;
+        for (const QString& platform : asked) {
+            if (platform != "xcb" && !isWayland(platform))
+                return std::nullopt;
+            const bool x = platform == "xcb";
+            if (x ? xAnswers(xDisplayName(request)) : waylandAnswers())
+                return std::nullopt;
+            if (!first)
+                first = x ? xDisplayName(request) : waylandDisplayName();
+        }
+        return first;
+    }
+
+    // The display option means X; otherwise Qt chooses by the session and
+    // tries Wayland first.
+    const std::string xName = xDisplayName(request);
+    const bool waylandNamed = request.display.empty() && !variable("WAYLAND_DISPLAY").empty();
+    const bool wayland = waylandNamed && waylandAnswers();
+    const bool x = xAnswers(xName);
+    if (x && !wayland)
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    else if (wayland && !x)
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+    if (x || wayland)
+        return std::nullopt;
+    return xName.empty() ? waylandDisplayName() : xName;
 }
 
 bool displayLost()

@@ -5,8 +5,12 @@
 #include "forms/form.h"
 
 #include "forms/command_button.h"
+#include "forms/context_menu.h"
 #include "forms/runtime.h"
+#include "forms/window_pixels.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -67,8 +71,22 @@ bool Form::closeRequested()
 
 // Return reaches the form when the focused widget left it unused: a text box
 // passes it on, except the one that ends an input method's composition.
+// The Menu key (where the platform has not made it a request of its own) and
+// Shift+F10 ask the focused widget for its menu, as a right click asks the
+// widget under the pointer; one without a menu passes the request up to the
+// form.
 bool Form::keyPressed(QKeyEvent* event)
 {
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    QWidget* focus = QApplication::focusWidget();
+    if ((menuKey || shiftF10) && focus && focus->window() == surface() && !QApplication::activePopupWidget()) {
+        const QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint at = caret.isValid() ? caret.center() : focus->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+        QApplication::sendEvent(focus, &request);
+        return true;
+    }
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!isReturn || !plain || !defaultButton_ || !defaultButton_->canTakeFocus())
@@ -76,6 +94,16 @@ bool Form::keyPressed(QKeyEvent* event)
     defaultButton_->button()->click();
     return true;
 }
+
+bool Form::contextMenuRequested(const QPoint& global, bool fromKeyboard)
+{
+    if (!contextMenu_)
+        return false;
+    contextMenu_->popup(global, fromKeyboard);
+    return true;
+}
+
+QImage Form::clientAreaImage() { return windowPixels(surface()); }
 
 void Form::propertyChanged(Prop id)
 {

@@ -8,12 +8,15 @@
 #include "forms/element.h"
 #include "forms/event.h"
 
+#include <QImage>
+
 #include <initializer_list>
 #include <vector>
 
 namespace forms {
 
 class CommandButton;
+class ContextMenu;
 class Runtime;
 
 // A top-level window whose Width and Height are its fixed client size: it
@@ -33,6 +36,11 @@ public:
 
     Runtime& runtime() const { return runtime_; }
 
+    // The menu that opens where the user asks for one (ContextMenu does this).
+    void setContextMenu(ContextMenu& menu) { contextMenu_ = &menu; }
+    // The client area as it shows now, at the screen's device pixel ratio.
+    QImage clientAreaImage();
+
 protected:
     Form(Runtime& runtime, QString name);
     ~Form() = default;
@@ -46,6 +54,7 @@ protected:
     Colour background() const override { return BackColor; }
     bool closeRequested() override;
     bool keyPressed(QKeyEvent* event) override;
+    bool contextMenuRequested(const QPoint& global, bool fromKeyboard) override;
     void propertyChanged(Prop id) override;
     void fontChanged() override;
 
@@ -53,6 +62,7 @@ private:
     Runtime& runtime_;
     std::vector<WidgetElement*> tabOrder_;
     CommandButton* defaultButton_ = nullptr;
+    ContextMenu* contextMenu_ = nullptr;
     bool loaded_ = false;
 };
 

@@ -49,8 +49,6 @@ public:
     // unpaced, as fast as the machine allows.
     virtual double pacingRate() const { return 1.0; }
 
-    const QString& title() const { return title_; }
-
 protected:
     // Stops the process; a replacement that returns must throw.
     virtual void exitProcess();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -32,8 +33,6 @@ std::vector<Pending>& pending()
     return list;
 }
 
-std::uint64_t frames = 0;
-
 }  // namespace
 
 void invalidate(QWidget* surface, const QRect& area)
@@ -54,6 +53,11 @@ void invalidate(QWidget* surface, const QRect& area)
 
 void present()
 {
+    // The timer's ticks present too, a hundred times a second, and mostly
+    // find nothing to show: asking the platform for its connection would cost
+    // them more than the rest of their work.
+    if (std::none_of(pending().begin(), pending().end(), [](const Pending& p) { return !p.area.isEmpty(); }))
+        return;
     // A handler that keeps the thread would go on drawing into a dead
     // connection to its end; end now, with the status Qt's own event loop
     // gives the same loss.
@@ -72,12 +76,8 @@ void present()
         }
         p.area = QRect();
     }
-    if (shown) {
+    if (shown)
         flushDisplayConnection();
-        ++frames;
-    }
 }
-
-std::uint64_t framesPresented() { return frames; }
 
 }  // namespace forms

@@ -6,8 +6,6 @@
 
 #include <QRect>
 
-#include <cstdint>
-
 class QWidget;
 
 namespace forms {
@@ -19,8 +17,5 @@ void invalidate(QWidget* surface, const QRect& area);
 // Paints and flushes every marked area synchronously. It delivers no event
 // and runs no event loop, so it is safe inside a handler that must not yield.
 void present();
-
-// How many times present() found something to show (for tests and benchmarks).
-std::uint64_t framesPresented();
 
 }  // namespace forms

@@ -6,7 +6,7 @@
 
 namespace forms {
 
-IntervalTimer::IntervalTimer(QString name) : name_(std::move(name))
+IntervalTimer::IntervalTimer()
 {
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Timer(); });

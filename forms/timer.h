@@ -14,18 +14,15 @@ namespace forms {
 // Raises Timer every Interval milliseconds while Enabled.
 class IntervalTimer : private PropertyOwner {
 public:
-    explicit IntervalTimer(QString name);
+    IntervalTimer();
 
     Property<int> Interval{this, Prop::Interval};
     Property<bool> Enabled{this, Prop::Enabled, true};
     Event Timer;
 
-    const QString& name() const { return name_; }
-
 private:
     void propertyChanged(Prop id) override;
 
-    QString name_;
     QTimer timer_;
 };
 

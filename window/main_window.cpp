@@ -36,6 +36,9 @@ MainWindow::MainWindow(forms::Runtime& runtime, sound::MediaCommands& media)
     namePoll.Timer = [this] { onNamePoll(); };
     nameBox.Change = [this] { onNameChanged(); };
     drawButton.Click = [this] { onDrawClicked(); };
+    slipMenu.Opening = [this] { onMenuOpening(); };
+    copySlip.Click = [this] { onCopySlip(); };
+    aboutProgram.Click = [this] { onAbout(); };
 }
 
 void MainWindow::layOut()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/command_button.h"
+#include "forms/context_menu.h"
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/picture_box.h"
@@ -29,7 +30,7 @@ public:
     // font of their own use.
     static QFont windowFont();
 
-    forms::IntervalTimer namePoll{"namePoll"};
+    forms::IntervalTimer namePoll;
     forms::TextBox slipNumber{*this, "slipNumber"};
     forms::TextBox nameBox{*this, "nameBox"};
     forms::CommandButton drawButton{*this, "drawButton"};
@@ -43,6 +44,14 @@ public:
     forms::Label slipPrefix{*this, "slipPrefix"};
     forms::Label nameHint{*this, "nameHint"};
     forms::Label nameCaption{*this, "nameCaption"};
+
+    // The window's context menu (slip_menu.cpp, about.cpp).
+    forms::MenuItem copySlip{QStringLiteral("結果をコピー")};
+    forms::MenuItem aboutProgram{QStringLiteral("このプログラムについて"), QKeySequence(Qt::Key_F1)};
+    forms::ContextMenu slipMenu{*this, {&copySlip, &aboutProgram}};
+
+    // The slip as the window shows it, in one line of text.
+    QString slipText() const;
 
 private:
     void layOut();
@@ -61,6 +70,11 @@ private:
     void punishment();
     void flight();
     void glide(forms::Property<forms::Twips>& edge, std::int32_t span);
+
+    // The context menu and its commands (slip_menu.cpp, about.cpp).
+    void onMenuOpening();
+    void onCopySlip();
+    void onAbout();
 
     // The two sounds (sounds.cpp).
     void soundStartup();

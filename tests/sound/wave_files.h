@@ -5,8 +5,10 @@
 #pragma once
 
 // Small helpers for the sound tests: wave files with known contents, the raw
-// output of SDL's disk driver, scoped environment and stderr redirection, and
-// a look at SDL's audio threads and at whether SDL is loaded at all.
+// output of SDL's disk driver, and a look at SDL's audio threads and at
+// whether SDL is loaded at all.
+
+#include "tests/support/scoped.h"
 
 #include "sound/media_commands.h"
 
@@ -53,47 +55,9 @@ bool sdlLoadedSoon();
 // answer (kCannotOpenFile once loaded, kNoAudioOutput if the load failed).
 std::int32_t loadEnds(sound::MediaCommands& media);
 
-// A fresh directory under the system's temporary directory, removed with
-// everything in it at the end of the scope.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Sets an environment variable for the scope and restores what was there.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value);
-    ~ScopedEnv();
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_;
-    bool had_ = false;
-    std::string old_;
-};
-
-// Sends the process's stderr (file descriptor 2) to a file for the scope.
-class StderrCapture {
-public:
-    StderrCapture();
-    ~StderrCapture();
-    StderrCapture(const StderrCapture&) = delete;
-    StderrCapture& operator=(const StderrCapture&) = delete;
-    std::string text() const;
-
-private:
-    TempDir dir_;
-    int saved_ = -1;
-};
+// The general helpers, by the names these tests have always used.
+using test_support::ScopedEnv;
+using test_support::StderrCapture;
+using test_support::TempDir;
 
 }  // namespace sound_test

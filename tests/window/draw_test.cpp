@@ -44,72 +44,95 @@ TEST_F(Draw, NinetyAfterAFortuneLeavesItsTextsAndNormalColours)
     EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText) << "the red of row 66 lasts only until the next draw";
 }
 
-TEST_F(Draw, SlipNumbersAtTheEndsOfTheRandomRange)
+struct SlipCase {
+    const char* name;
+    double value;  // the second random value of the press
+    QString text;  // the number box's text
+    int row;
+};
+
+class SlipNumber : public Draw, public testing::WithParamInterface<SlipCase> { };
+
+TEST_P(SlipNumber, AtTheEndsOfTheRandomRange)
 {
-    const struct {
-        double v;
-        QString text;
-        int row;
-    } cases[] = {
-        {0.0, "0", 0},
-        {std::nextafter(1.0, 0.0), "999999999", 199},
-        {0.5, "500000000", 0},
-        {0.000000199999, "199", 199},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        SetUp();
-        runtime.values = {0.0, c.v};
-        press();
-        EXPECT_EQ(window->slipNumber.Text(), c.text);
-        EXPECT_EQ(window->fortuneTitle.Caption(), title(c.row));
-        EXPECT_EQ(window->fortuneMessage.Caption(), message(c.row));
-    }
+    const SlipCase& c = GetParam();
+    runtime.values = {0.0, c.value};
+    press();
+    EXPECT_EQ(window->slipNumber.Text(), c.text);
+    EXPECT_EQ(window->fortuneTitle.Caption(), title(c.row));
+    EXPECT_EQ(window->fortuneMessage.Caption(), message(c.row));
 }
 
-TEST_F(Draw, BannerColourFollowsTheFirstDrawModuloFour)
+INSTANTIATE_TEST_SUITE_P(Draw, SlipNumber,
+    testing::Values(SlipCase{"Zero", 0.0, "0", 0}, SlipCase{"JustBelowOne", std::nextafter(1.0, 0.0), "999999999", 199},
+        SlipCase{"Half", 0.5, "500000000", 0}, SlipCase{"Row199", 0.000000199999, "199", 199}),
+    [](const testing::TestParamInfo<SlipCase>& info) { return std::string(info.param.name); });
+
+constexpr forms::Colour kBannerByRemainder[] = {0x00FF00FF, 0x00FFFF00, 0x0000FF00, 0x000080FF};
+
+class BannerColour : public Draw, public testing::WithParamInterface<int> { };
+
+TEST_P(BannerColour, FollowsTheFirstDrawModuloFour)
 {
-    const forms::Colour byRemainder[] = {0x00FF00FF, 0x00FFFF00, 0x0000FF00, 0x000080FF};
-    for (int tint = 0; tint <= 9; ++tint) {
-        SCOPED_TRACE(tint);
-        SetUp();
-        draw(1, tint);
-        EXPECT_EQ(window->banner.BackColor, byRemainder[tint % 4]);
-    }
-    // The extreme first values still give a digit.
-    for (const auto& [v, tint] : {std::pair{0.0, 0}, std::pair{std::nextafter(1.0, 0.0), 9}}) {
-        SetUp();
-        runtime.values = {v, slipValue(1)};
-        press();
-        EXPECT_EQ(window->banner.BackColor, byRemainder[tint % 4]);
-    }
+    const int tint = GetParam();
+    draw(1, tint);
+    EXPECT_EQ(window->banner.BackColor, kBannerByRemainder[tint % 4]);
 }
 
-TEST_F(Draw, TitleColoursOfTheColouredRowsLastUntilTheNextDrawOrNotice)
-{
-    const struct {
-        int row;
-        forms::Colour colour;
-    } cases[] = {{33, 0x0000FF00}, {66, 0x000000FF}, {152, 0x000000FF}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.row);
-        SetUp();
-        draw(c.row);
-        EXPECT_EQ(window->fortuneTitle.ForeColor, c.colour);
-        EXPECT_EQ(window->fortuneTitle.Caption(), title(c.row));
-        EXPECT_EQ(window->fortuneMessage.ForeColor, 0x800000u);
-        EXPECT_EQ(window->BackColor, forms::kButtonFace);
-        draw(290);  // 90: nothing set, the colour was reset by the draw itself
-        EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
+INSTANTIATE_TEST_SUITE_P(Draw, BannerColour, testing::Range(0, 10));
 
-        SetUp();
-        draw(c.row);
-        draw(1);
-        draw(1);
-        press();  // the closing notice
-        EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
-    }
+struct ExtremeTint {
+    const char* name;
+    double value;  // the first random value of the press
+    int tint;      // the digit it gives
+};
+
+class BannerColourAtTheEnds : public Draw, public testing::WithParamInterface<ExtremeTint> { };
+
+// The extreme first values still give a digit.
+TEST_P(BannerColourAtTheEnds, StillFollowsADigit)
+{
+    const ExtremeTint& c = GetParam();
+    runtime.values = {c.value, slipValue(1)};
+    press();
+    EXPECT_EQ(window->banner.BackColor, kBannerByRemainder[c.tint % 4]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Draw, BannerColourAtTheEnds,
+    testing::Values(ExtremeTint{"Zero", 0.0, 0}, ExtremeTint{"JustBelowOne", std::nextafter(1.0, 0.0), 9}),
+    [](const testing::TestParamInfo<ExtremeTint>& info) { return std::string(info.param.name); });
+
+struct ColouredRow {
+    int row;
+    forms::Colour colour;
+};
+
+class TitleColour : public Draw, public testing::WithParamInterface<ColouredRow> { };
+
+TEST_P(TitleColour, LastsUntilTheNextDraw)
+{
+    const ColouredRow& c = GetParam();
+    draw(c.row);
+    EXPECT_EQ(window->fortuneTitle.ForeColor, c.colour);
+    EXPECT_EQ(window->fortuneTitle.Caption(), title(c.row));
+    EXPECT_EQ(window->fortuneMessage.ForeColor, 0x800000u);
+    EXPECT_EQ(window->BackColor, forms::kButtonFace);
+    draw(290);  // 90: nothing set, the colour was reset by the draw itself
+    EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
+}
+
+TEST_P(TitleColour, LastsUntilTheClosingNotice)
+{
+    draw(GetParam().row);
+    draw(1);
+    draw(1);
+    press();  // the closing notice
+    EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draw, TitleColour,
+    testing::Values(ColouredRow{33, 0x0000FF00}, ColouredRow{66, 0x000000FF}, ColouredRow{152, 0x000000FF}),
+    [](const testing::TestParamInfo<ColouredRow>& info) { return "Row" + std::to_string(info.param.row); });
 
 TEST_F(Draw, BlackoutRowDarkensEverythingAndStrikesAfterItsTexts)
 {
@@ -161,26 +184,26 @@ TEST_F(Draw, NoticeAfterTheBlackoutRestoresTheTextsButNotTheBackgrounds)
     EXPECT_EQ(window->resultPane.BackColor, forms::kButtonText);
 }
 
-TEST_F(Draw, DrawAfterThePunishmentOrBlackoutRestoresAllFourColours)
+class DrawAfterTheDark : public Draw, public testing::WithParamInterface<bool> { };
+
+TEST_P(DrawAfterTheDark, RestoresAllFourColours)
 {
-    for (const bool punished : {true, false}) {
-        SCOPED_TRACE(punished ? "after the punishment" : "after the blackout");
-        SetUp();
-        if (punished) {
-            pressUnderANewName(11);
-        } else {
-            draw(186);
-        }
-        typeName("もう一度");
-        draw(5);
-        EXPECT_EQ(window->BackColor, forms::kButtonFace);
-        EXPECT_EQ(window->resultPane.BackColor, 0xFFFFFFu);
-        EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
-        EXPECT_EQ(window->fortuneMessage.ForeColor, 0x800000u);
-        EXPECT_FALSE(window->punishmentText.Visible);
-        EXPECT_EQ(window->punishmentText.Top, -window->punishmentText.Height);
-    }
+    if (GetParam())
+        pressUnderANewName(11);
+    else
+        draw(186);
+    typeName("もう一度");
+    draw(5);
+    EXPECT_EQ(window->BackColor, forms::kButtonFace);
+    EXPECT_EQ(window->resultPane.BackColor, 0xFFFFFFu);
+    EXPECT_EQ(window->fortuneTitle.ForeColor, forms::kButtonText);
+    EXPECT_EQ(window->fortuneMessage.ForeColor, 0x800000u);
+    EXPECT_FALSE(window->punishmentText.Visible);
+    EXPECT_EQ(window->punishmentText.Top, -window->punishmentText.Height);
 }
+
+INSTANTIATE_TEST_SUITE_P(Draw, DrawAfterTheDark, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "AfterThePunishment" : "AfterTheBlackout"; });
 
 TEST_F(Draw, TheFirstPressShowsTheHeadingOnlyAtItsEnd)
 {
@@ -193,15 +216,24 @@ TEST_F(Draw, TheFirstPressShowsTheHeadingOnlyAtItsEnd)
     EXPECT_TRUE(window->paneHeading.Visible);
 }
 
-TEST_F(Draw, ADrawDoesNotDependOnTheName)
+struct NameCase {
+    const char* name;
+    QString text;
+};
+
+class AnyName : public Draw, public testing::WithParamInterface<NameCase> { };
+
+TEST_P(AnyName, DrawsAsAnyOther)
 {
-    for (const QString& name : {QString(32'767, QChar(u'名')), QString::fromUtf8("🦐🦐\u200D🦐")}) {
-        SetUp();
-        typeName(name);
-        draw(134);
-        EXPECT_EQ(window->fortuneTitle.Caption(), "えび");
-        EXPECT_EQ(window->nameBox.Text(), name);
-    }
+    typeName(GetParam().text);
+    draw(134);
+    EXPECT_EQ(window->fortuneTitle.Caption(), "えび");
+    EXPECT_EQ(window->nameBox.Text(), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Draw, AnyName,
+    testing::Values(NameCase{"AtTheBoxsLimit", QString(32'767, QChar(u'名'))},
+        NameCase{"OutsideTheBasicPlane", QString::fromUtf8("🦐🦐\u200D🦐")}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

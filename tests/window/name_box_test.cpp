@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "forms/screen.h"
 #include "tests/support/event_log.h"
 #include "tests/support/main_window_test.h"
 
@@ -43,7 +42,8 @@ TEST_F(NameBox, ButtonWaitsForTextThenStaysEnabled)
 
 // The tick runs a hundred times a second for the whole run: once it has
 // enabled the button, it must neither mark nor paint anything. (The window's
-// own surface is not watched: the name box's caret repaints it as it blinks.)
+// own surface is watched only while the ticks run: a present() paints before
+// it returns, but the name box's caret repaints it from the event loop.)
 TEST_F(NameBox, TicksThatChangeNothingPresentNothing)
 {
     window->show();
@@ -52,13 +52,13 @@ TEST_F(NameBox, TicksThatChangeNothingPresentNothing)
     QCoreApplication::processEvents();
     const EventLog paints[]
         = {{window->resultPane.surface(), QEvent::Paint}, {window->drawButton.widget(), QEvent::Paint}};
-    const std::uint64_t frames = forms::framesPresented();
+    const EventLog presented(window->surface(), QEvent::Paint);
 
     for (int tick = 0; tick < 3; ++tick)
         window->namePoll.Timer();
+    EXPECT_EQ(presented.count(), 0);
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(forms::framesPresented(), frames);
     for (const EventLog& log : paints)
         EXPECT_EQ(log.count(), 0);
 }

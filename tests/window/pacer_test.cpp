@@ -40,7 +40,6 @@ TEST_F(Pacing, PaintsDuringALongHandlerButDeliversNothingElseUntilItEnds)
 
     constexpr int kMoves = 1800;  // a quarter of a second at 7,200 moves a second
     bool deliveredDuringLoop = false;
-    const std::uint64_t framesBefore = forms::framesPresented();
     const auto start = std::chrono::steady_clock::now();
     forms::Event longHandler;
     longHandler = [&] {
@@ -57,8 +56,7 @@ TEST_F(Pacing, PaintsDuringALongHandlerButDeliversNothingElseUntilItEnds)
     EXPECT_FALSE(deliveredDuringLoop);
     EXPECT_EQ(timerTicks + singleShots + receiver.posted, 0);
     EXPECT_GE(elapsed, std::chrono::milliseconds(240)) << "the moves keep to the clock";
-    EXPECT_GE(forms::framesPresented() - framesBefore, 5u);
-    EXPECT_GE(paints.count(), 5);
+    EXPECT_GE(paints.count(), 5) << "each frame of the loop repaints the pane";
 
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
@@ -77,10 +75,12 @@ TEST_F(Pacing, UnpacedLoopsStillEndWithEverythingShown)
             pace.step();
         }
     }
-    // Leaving the loop presented the last position: nothing is still pending.
-    const std::uint64_t frames = forms::framesPresented();
+    // Leaving the loop presented the last position: nothing is still pending,
+    // so presenting again paints nothing.
+    const EventLog paints[] = {{window->surface(), QEvent::Paint}, {window->resultPane.surface(), QEvent::Paint}};
     forms::present();
-    EXPECT_EQ(forms::framesPresented(), frames);
+    for (const EventLog& log : paints)
+        EXPECT_EQ(log.count(), 0);
 }
 
 }  // namespace

@@ -91,29 +91,31 @@ TEST_F(PressSequence, EscalatesFromFortunesToTheEnd)
     EXPECT_TRUE(runtime.values.empty());
 }
 
-TEST_F(PressSequence, EditingTheNameAtAnyPointDrawsAgain)
+class EditedName : public PressSequence, public testing::WithParamInterface<int> { };
+
+TEST_P(EditedName, DrawsAgainAfterAnyNumberOfPresses)
 {
-    for (int pressesBefore = 0; pressesBefore <= 11; ++pressesBefore) {
-        SCOPED_TRACE(pressesBefore);
-        SetUp();
-        pressUnderANewName(pressesBefore);
-        typeName(QString("じろう%1").arg(pressesBefore));
-        EXPECT_EQ(window->drawButton.Caption(), "占う");
+    const int pressesBefore = GetParam();
+    pressUnderANewName(pressesBefore);
+    typeName(QString("じろう%1").arg(pressesBefore));
+    EXPECT_EQ(window->drawButton.Caption(), "占う");
 
-        draw(1'000'016, 2);  // row 16
-        EXPECT_EQ(window->slipNumber.Text(), "1000016");
-        EXPECT_EQ(window->fortuneTitle.Caption(), "吉");
-        EXPECT_EQ(window->BackColor, forms::kButtonFace);
-        EXPECT_EQ(window->resultPane.BackColor, 0xFFFFFFu);
-        EXPECT_FALSE(window->punishmentText.Visible);
-        EXPECT_TRUE(runtime.values.empty());
+    draw(1'000'016, 2);  // row 16
+    EXPECT_EQ(window->slipNumber.Text(), "1000016");
+    EXPECT_EQ(window->fortuneTitle.Caption(), "吉");
+    EXPECT_EQ(window->BackColor, forms::kButtonFace);
+    EXPECT_EQ(window->resultPane.BackColor, 0xFFFFFFu);
+    EXPECT_FALSE(window->punishmentText.Visible);
+    EXPECT_TRUE(runtime.values.empty());
 
-        // Two more draws and then the notice: the count started afresh.
-        draw(1);
-        draw(1);
-        press();
-        EXPECT_EQ(window->fortuneTitle.Caption(), "おしまい");
-    }
+    // Two more draws and then the notice: the count started afresh.
+    draw(1);
+    draw(1);
+    press();
+    EXPECT_EQ(window->fortuneTitle.Caption(), "おしまい");
 }
+
+INSTANTIATE_TEST_SUITE_P(PressSequence, EditedName, testing::Range(0, 12),
+    [](const testing::TestParamInfo<int>& info) { return "After" + std::to_string(info.param) + "Presses"; });
 
 }  // namespace

@@ -15,6 +15,8 @@ result pane's announcement, and prints what it read, one item a line:
   NUMBER <text>                               the slip number box's text
   LABELLED <name>                             the name box's accessible name
   EVENT <type> <role> | <name>                events received after the press
+  ABOUT <depth> <role> | <name>               the box that F1 opens then, its
+                                              line breaks written as \\n
 """
 import subprocess
 import sys
@@ -60,6 +62,20 @@ def walk(obj, depth=0):
 
 def showing(obj):
     return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def read_about(app):
+    """Presses F1 and returns the tree of the window it opens, once it shows."""
+    before = {app.getChildAtIndex(i).name for i in range(app.childCount) if app.getChildAtIndex(i) is not None}
+    xdotool("key", "F1")
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.name not in before and showing(child):
+                return list(walk(child))
+        time.sleep(0.2)
+    return []
 
 
 def main():
@@ -122,6 +138,8 @@ def main():
             print("ANNOUNCED %s" % name)
         for line in events:
             print(line)
+        for depth, obj in read_about(app):
+            print("ABOUT %d %s | %s" % (depth, obj.getRoleName(), obj.name.replace("\n", "\\n")))
         return 0 if announced["pane"] is not None else 1
     finally:
         program.kill()

@@ -5,15 +5,17 @@
 // The real program read over AT-SPI on a private D-Bus, as a screen reader
 // reads it, after a draw made from the keyboard alone (read_aloud.py).
 #include "fortune/fortune_table.h"
+#include "omikuji_facts.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
 struct Reading {
-    QStringList tree, announced, labelled;
+    QStringList tree, announced, labelled, about;
     QString number;
 };
 
@@ -40,6 +42,8 @@ Reading readAloud()
             r.labelled << rest;
         else if (line.startsWith("NUMBER "))
             r.number = rest;
+        else if (line.startsWith("ABOUT "))
+            r.about << rest.section(' ', 1);
     }
     EXPECT_EQ(p.exitCode(), 0) << out.toStdString() << p.readAllStandardError().toStdString();
     return r;
@@ -67,6 +71,16 @@ TEST(ScreenReader, ReadsTheFortuneAfterAKeyboardDraw)
     }
     EXPECT_TRUE(r.announced.contains(message)) << r.announced.join('|').toStdString();
     EXPECT_TRUE(r.tree.contains("label | " + (title.isEmpty() ? message : title) + " | True"));
+
+    // F1 then opens the About box, which reads as a titled box with its text
+    // and its button.
+    ASSERT_FALSE(r.about.isEmpty()) << "F1 opened nothing that a screen reader sees";
+    EXPECT_TRUE(r.about.first().endsWith(" | おみくじについて")) << r.about.join('\n').toStdString();
+    const QString text = r.about.filter(QString("おみくじ (omikuji) ") + OMIKUJI_VERSION).value(0);
+    EXPECT_TRUE(text.startsWith("label | ")) << r.about.join('\n').toStdString();
+    for (const char* part : {"Copyright 2026 The omikuji developers", "MIT"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    EXPECT_FALSE(r.about.filter(QRegularExpression("^push button \\| ")).isEmpty()) << "its OK button";
 }
 
 }  // namespace

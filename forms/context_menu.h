@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "forms/event.h"
+#include "forms/property.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+#include <initializer_list>
+
+class QPoint;
+
+namespace forms {
+
+class Form;
+
+// A command of a context menu. Its shortcut, if it has one, works anywhere in
+// the form whether the menu is open or not.
+class MenuItem : private PropertyOwner {
+public:
+    explicit MenuItem(const QString& caption, const QKeySequence& shortcut = {});
+
+    Property<bool> Enabled{this, Prop::Enabled, true};
+    Event Click;
+
+    QAction* action() { return &action_; }
+
+private:
+    void propertyChanged(Prop id) override;
+
+    QAction action_;
+};
+
+// The menu a form opens where the user asks for one: a right click on the
+// form or on any of its elements without a menu of its own, or the Menu key
+// or Shift+F10 while such an element has the focus.
+class ContextMenu {
+public:
+    ContextMenu(Form& form, std::initializer_list<MenuItem*> items);
+
+    // Runs before the menu shows, so that it can enable its items.
+    Event Opening;
+
+    // Opened from the keyboard, the first item that can be chosen is
+    // highlighted, so that Return chooses it and a screen reader reads it.
+    void popup(const QPoint& global, bool fromKeyboard);
+    QMenu* menu() { return &menu_; }
+
+private:
+    QMenu menu_;
+};
+
+}  // namespace forms

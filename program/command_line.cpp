@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "program/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace program {
+
+namespace {
+
+// Qt 6's own options that take a value, of QGuiApplication, QApplication and
+// the X11 platform. Qt reads each with one dash or two.
+constexpr std::array<std::string_view, 17> kValued
+    = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowicon",
+        "icon", "qwindowtitle", "title", "session", "style", "stylesheet", "display", "name", "visual", "ncols"};
+// Those that take none.
+constexpr std::array<std::string_view, 6> kFlags
+    = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
+// Those that Qt also reads as -option=value.
+constexpr std::array<std::string_view, 3> kJoined = {"style", "stylesheet", "qmljsdebugger"};
+
+template <std::size_t N> bool among(const std::array<std::string_view, N>& names, std::string_view name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+CommandLine failure(std::string what)
+{
+    CommandLine result;
+    result.action = CommandLine::Action::error;
+    result.error = "omikuji: " + what + "; try 'omikuji --help'";
+    return result;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLine result;
+    result.toolkitArguments.push_back(arguments.empty() ? std::string("omikuji") : arguments.front());
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-')
+            return failure("unexpected argument '" + argument + "'");
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "-h" || argument == "--help") {
+            result.action = CommandLine::Action::help;
+            return result;
+        }
+        if (argument == "--version") {
+            result.action = CommandLine::Action::version;
+            return result;
+        }
+        std::string_view name(argument);
+        name.remove_prefix(argument.starts_with("--") ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        if (equals != std::string_view::npos && among(kJoined, name.substr(0, equals))) {
+            result.toolkitArguments.push_back(argument);
+            continue;
+        }
+        if (among(kFlags, name)) {
+            result.toolkitArguments.push_back(argument);
+            continue;
+        }
+        if (!among(kValued, name))
+            return failure("unknown option '" + argument + "'");
+        if (i + 1 == arguments.size())
+            return failure("option '" + argument + "' needs a value");
+        const std::string& value = arguments[++i];
+        if (name == "platform")
+            result.platform = value;
+        else if (name == "display")
+            result.display = value;
+        result.toolkitArguments.push_back(argument);
+        result.toolkitArguments.push_back(value);
+    }
+    return result;
+}
+
+}  // namespace program

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <string>
+
+namespace program {
+
+// What --help prints.
+std::string helpText();
+// What --version prints.
+std::string versionText();
+
+}  // namespace program
