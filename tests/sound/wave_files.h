@@ -8,9 +8,8 @@
 // output of SDL's disk driver, and a look at SDL's audio threads and at
 // whether SDL is loaded at all.
 
-#include "tests/support/scoped.h"
-
 #include "sound/media_commands.h"
+#include "tests/support/scoped.h"
 
 #include <cstdint>
 #include <filesystem>
