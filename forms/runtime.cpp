@@ -56,7 +56,10 @@ std::string Runtime::appPath() const { return programDirectory(); }
 
 std::string Runtime::besideProgram(std::string_view file) const
 {
-    return (std::filesystem::path(appPath()) / file).string();
+    const std::string directory = appPath();
+    if (directory.empty())
+        return {};
+    return (std::filesystem::path(directory) / file).string();
 }
 
 }  // namespace forms
