@@ -13,8 +13,8 @@ std::string programDirectory()
 {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-    if (error)
-        return std::filesystem::current_path(error).string();
+    if (error || !exe.is_absolute())
+        return {};
     return exe.parent_path().string();
 }
 

@@ -8,9 +8,12 @@
 
 namespace base {
 
-// The directory of the running executable, symlinks resolved; the working
-// directory if the executable cannot be found. What the program reads at run
-// time lies there, wherever it was installed or unpacked.
+// The directory of the running executable, symlinks resolved, as an absolute
+// path; empty when the system cannot tell (no /proc, or a real path longer
+// than the system's limit). What the program reads at run time lies there,
+// wherever it was installed or unpacked. There is no fallback: a guess, such
+// as the working directory, would let whoever chooses that folder plant code
+// and sounds in the program.
 std::string programDirectory();
 
 }  // namespace base

@@ -105,8 +105,14 @@ int main(int argc, char** argv)
     const Clock::time_point sent = Clock::now();
     if (result != sound::kOk)
         return fail("the play failed");
-    if (mode != "prepared" && !watchTheMixer())
-        return fail("SDL_mixer is not loaded");
+    // A play that comes before the module has loaded is kept for it: watch
+    // the mixer as soon as it is there, before its output has opened.
+    if (mode != "prepared") {
+        while (!loaded(module.c_str()) && Clock::now() - start < std::chrono::seconds(2))
+            std::this_thread::yield();
+        if (!watchTheMixer())
+            return fail("SDL_mixer is not loaded");
+    }
     const double heard = bench::millisUntilHeard(start);
     if (heard < 0)
         return fail("the sound never reached the output");

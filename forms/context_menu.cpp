@@ -21,24 +21,39 @@ void MenuItem::propertyChanged(Prop id)
         action_.setEnabled(Enabled);
 }
 
-ContextMenu::ContextMenu(Form& form, std::initializer_list<MenuItem*> items) : menu_(form.surface())
+// The actions sit on the form's surface from the start, which is all their
+// shortcuts need; the menu itself is built when it is first opened, since a
+// menu and its style cost the start-up time and memory that most runs never
+// use.
+ContextMenu::ContextMenu(Form& form, std::initializer_list<MenuItem*> items) : form_(form), items_(items)
 {
-    for (MenuItem* item : items) {
-        menu_.addAction(item->action());
+    for (MenuItem* item : items_)
         form.surface()->addAction(item->action());
-    }
     form.setContextMenu(*this);
+}
+
+ContextMenu::~ContextMenu() = default;
+
+QMenu* ContextMenu::menu()
+{
+    if (!menu_) {
+        menu_ = std::make_unique<QMenu>(form_.surface());
+        for (MenuItem* item : items_)
+            menu_->addAction(item->action());
+    }
+    return menu_.get();
 }
 
 void ContextMenu::popup(const QPoint& global, bool fromKeyboard)
 {
     Opening();
-    menu_.popup(global);
+    QMenu* shown = menu();
+    shown->popup(global);
     if (!fromKeyboard)
         return;
-    for (QAction* action : menu_.actions()) {
+    for (QAction* action : shown->actions()) {
         if (action->isEnabled()) {
-            menu_.setActiveAction(action);
+            shown->setActiveAction(action);
             break;
         }
     }

@@ -12,6 +12,8 @@
 #include <QMenu>
 
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 class QPoint;
 
@@ -42,6 +44,7 @@ private:
 class ContextMenu {
 public:
     ContextMenu(Form& form, std::initializer_list<MenuItem*> items);
+    ~ContextMenu();
 
     // Runs before the menu shows, so that it can enable its items.
     Event Opening;
@@ -49,10 +52,14 @@ public:
     // Opened from the keyboard, the first item that can be chosen is
     // highlighted, so that Return chooses it and a screen reader reads it.
     void popup(const QPoint& global, bool fromKeyboard);
-    QMenu* menu() { return &menu_; }
+
+    // The menu, built the first time it is needed.
+    QMenu* menu();
 
 private:
-    QMenu menu_;
+    Form& form_;
+    std::vector<MenuItem*> items_;
+    std::unique_ptr<QMenu> menu_;
 };
 
 }  // namespace forms

@@ -59,10 +59,13 @@ std::string Runtime::appPath() const { return programDirectory(); }
 // with '/' as the separator.
 std::string Runtime::besideProgram(std::string_view file) const
 {
+    const std::string directory = appPath();
+    if (directory.empty())
+        return {};
     const auto u8 = [](std::string_view text) {
         return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
     };
-    const std::u8string joined = (u8(appPath()) / u8(file)).generic_u8string();
+    const std::u8string joined = (u8(directory) / u8(file)).generic_u8string();
     return {joined.begin(), joined.end()};
 }
 

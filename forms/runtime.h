@@ -38,9 +38,11 @@ public:
     // Ends the program at once: nothing after the call runs.
     [[noreturn]] void end();
 
-    // The directory that holds the executable, as the file system's bytes.
+    // The directory that holds the executable, as the file system's bytes;
+    // empty when the system cannot tell.
     virtual std::string appPath() const;
-    // A file of that directory.
+    // A file of that directory; empty when the directory is unknown, rather
+    // than a name that would be looked up in the working directory.
     std::string besideProgram(std::string_view file) const;
 
     // How many times faster than real time paced loops run; 0 runs them

@@ -5,6 +5,7 @@
 #include "sound/mixer_media.h"
 
 #include "sound/command_parser.h"
+#include "sound/output_identity.h"
 #include "sound/quiet_alsa.h"
 #include "sound/wave_file.h"
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -41,18 +43,26 @@ struct Device {
     {
     }
 
+    Clock::duration length() const
+    {
+        return std::chrono::microseconds(
+            std::int64_t{chunk.alen} * 1'000'000 / (std::int64_t{kOutputRate} * kOutputFrameBytes));
+    }
+
     Pcm sound;
     Mix_Chunk chunk;  // the mixer's view of `sound`, which it does not own
     int channel;
-    Clock::time_point endsAt;  // when the sound, last started, runs out
+    Clock::time_point endsAt;  // when the sound, last started or asked for, runs out
+    bool waiting = false;      // asked for while the output was not open
 };
 
 enum class Output {
     kUnopened,  // nothing has played yet: SDL's audio is not even initialised
+    kOpening,   // the keeper thread is opening it
     kOpen,
     kClosing,  // the keeper thread is closing it
-    kAsleep,   // closed while nothing plays; SDL's audio stays initialised
-    kNone,     // unusable: it failed to open, or its closing never ended
+    kAsleep,   // closed while nothing plays
+    kFailed,   // the last open failed; the next "play" tries again
 };
 
 // What the commands and the keeper thread share. The keeper holds it as well,
@@ -64,10 +74,12 @@ struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
     Output output = Output::kUnopened;
-    bool audioInitialised = false;
-    bool shutDown = false;   // commands fail from here on
-    bool finishing = false;  // the keeper is to close everything for good
-    bool finished = false;   // and has: the output is free for another mixer
+    Clock::time_point busySince;  // when the opening or closing under way began
+    bool openWanted = false;      // a "play" waits for the output
+    bool openFailed = false;      // at the last try, until a try succeeds
+    bool shutDown = false;        // commands fail from here on
+    bool finishing = false;       // the keeper is to close everything for good
+    bool finished = false;        // and has: the output is free for another mixer
     std::map<std::string, Device, std::less<>> devices;
     std::vector<int> freeChannels;
     int channelCount = 0;
@@ -83,18 +95,105 @@ Clock::time_point lastSound(const Shared& s)
     return last;
 }
 
-// The keeper thread closes the output once nothing has played for
-// sleepAfter, and at shutdown closes it and ends SDL's audio. It is the only
-// thread that waits for SDL to close the output, which a stalled output never
-// does; commands and shutdown wait for it at most kCloseLimit.
-// It holds its own reference, so that the state outlives whoever started it.
+bool start(Device& device)
+{
+    if (Mix_PlayChannel(device.channel, &device.chunk, 0) < 0) {
+        return false;
+    }
+    device.endsAt = Clock::now() + device.length();
+    device.waiting = false;
+    return true;
+}
+
+// Once the output is open, the sounds asked for meanwhile start from their
+// beginning if they would still be playing had the output been ready; later
+// than that they belong to a moment that has passed, and are dropped.
+void startWaitingSounds(Shared& s)
+{
+    const Clock::time_point now = Clock::now();
+    for (auto& [path, device] : s.devices) {
+        if (device.waiting && now < device.endsAt) {
+            start(device);
+        }
+        device.waiting = false;
+    }
+}
+
+// Initialises SDL's audio if `initialised` says it is not, and opens the
+// output. Only the keeper thread calls it, with the mutex released: with a
+// hung sound server, no session bus or a device that blocks in its open, this
+// is where the waiting happens.
+bool openOutput(bool& initialised)
+{
+    const QuietAlsa quiet;
+    if (!initialised) {
+        nameTheOutput();
+        // Signals belong to the program: SDL would turn SIGINT and SIGTERM
+        // into events that nobody reads, and the program would not end.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return false;
+        }
+        initialised = true;
+    }
+    // No format changes are allowed (SDL converts for the device if it must),
+    // so the devices' sounds fit the output whenever it reopens.
+    if (Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, kOutputChannels, kOutputBufferFrames, nullptr, 0) != 0) {
+        // The next try starts SDL's audio afresh, so that a sound server that
+        // has come back is found again.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_WasInit(0) == 0) {
+            SDL_Quit();
+        }
+        initialised = false;
+        return false;
+    }
+    return true;
+}
+
+// The keeper thread opens the output when a "play" asks for it, closes it
+// once nothing has played for sleepAfter, and at shutdown closes it and ends
+// SDL's audio. It is the only thread that waits for SDL to open or close the
+// output, which a stalled output never finishes; commands never wait for it,
+// and shutdown waits at most kCloseLimit. It holds its own reference, so
+// that the state outlives whoever started it.
 void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessary-value-param)
 {
     Shared& s = *shared;
+    bool initialised = false;
     std::unique_lock lock(s.mutex);
     while (!s.finishing) {
         if (s.output != Output::kOpen) {
-            s.changed.wait(lock);
+            if (!s.openWanted) {
+                s.changed.wait(lock);
+                continue;
+            }
+            s.openWanted = false;
+            s.output = Output::kOpening;
+            s.busySince = Clock::now();
+            lock.unlock();
+            const bool opened = openOutput(initialised);
+            lock.lock();
+            // The sounds asked for meanwhile start now or never: the open
+            // answers them all.
+            s.openWanted = false;
+            s.openFailed = !opened;
+            if (!opened) {
+                s.output = Output::kFailed;
+                for (auto& [path, device] : s.devices) {
+                    device.waiting = false;
+                }
+                announceSilence();
+            } else {
+                s.output = Output::kOpen;
+                // The mixer opens with channels of its own; the devices hand theirs out.
+                Mix_AllocateChannels(s.channelCount);
+                if (!s.finishing) {
+                    startWaitingSounds(s);
+                }
+                s.lastUse = Clock::now();
+            }
+            s.changed.notify_all();
             continue;
         }
         const Clock::time_point sleepAt = lastSound(s) + s.sleepAfter;
@@ -108,17 +207,15 @@ void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessa
             continue;
         }
         s.output = Output::kClosing;
+        s.busySince = Clock::now();
         lock.unlock();
         Mix_CloseAudio();
         lock.lock();
-        if (s.output == Output::kClosing) {
-            s.output = Output::kAsleep;
-        }
+        s.output = Output::kAsleep;
         s.changed.notify_all();
     }
 
     const bool open = s.output == Output::kOpen;
-    const bool initialised = s.audioInitialised;
     lock.unlock();
     if (open) {
         Mix_CloseAudio();
@@ -156,14 +253,18 @@ public:
             return kNoAudioOutput;
         }
         std::unique_lock lock(shared_->mutex);
-        if (shared_->shutDown || shared_->output == Output::kNone) {
+        if (shared_->shutDown) {
             return kNoAudioOutput;
         }
+        // A command to an unusable output still takes effect, so that a
+        // sound asked for now plays if the output opens in its time.
+        const bool unusable = unusableOutput();
         const ParsedCommand parsed = parseCommand(text);
-        if (parsed.result != kOk) {
-            return parsed.result;
+        std::int32_t result = parsed.result;
+        if (result == kOk) {
+            result = parsed.verb == Verb::kPlay ? play(parsed.path) : close(parsed.path);
         }
-        return parsed.verb == Verb::kPlay ? play(lock, parsed.path) : close(parsed.path);
+        return unusable ? kNoAudioOutput : result;
     }
 
     void shutdown() override
@@ -178,13 +279,13 @@ public:
         }
         s.shutDown = true;
         if (!keeper_.joinable()) {
-            // The output never opened, so SDL's audio is not initialised.
+            // Nothing ever played, so SDL's audio is not initialised.
             g_outputOwned = false;
             return;
         }
 
         const Clock::time_point deadline = Clock::now() + kCloseLimit;
-        s.changed.wait_until(lock, deadline, [&] { return s.output != Output::kClosing; });
+        s.changed.wait_until(lock, deadline, [&] { return !busy(); });
         if (s.output == Output::kOpen) {
             Mix_HaltChannel(-1);
         }
@@ -206,41 +307,54 @@ public:
     }
 
 private:
-    std::int32_t play(std::unique_lock<std::mutex>& lock, const std::string& path)
+    bool busy() const { return shared_->output == Output::kOpening || shared_->output == Output::kClosing; }
+
+    // The output failed at its last open, or has taken longer than
+    // kCloseLimit to open or close, as a hung server or a blocked device
+    // makes it.
+    bool unusableOutput() const
+    {
+        const Shared& s = *shared_;
+        return s.openFailed || (busy() && Clock::now() - s.busySince > kCloseLimit);
+    }
+
+    std::int32_t play(const std::string& path)
     {
         Shared& s = *shared_;
         auto found = s.devices.find(path);
         const bool opening = found == s.devices.end();
         if (opening) {
-            std::optional<Pcm> sound = loadWave(path);
+            // A command names its sound by its full path: a relative one
+            // would be looked up in whatever the working directory is.
+            std::optional<Pcm> sound = path.front() == '/' ? loadWave(path) : std::nullopt;
             if (!sound) {
                 return kCannotOpenFile;
-            }
-            if (!wake(lock)) {
-                return kNoAudioOutput;
             }
             const int channel = takeChannel();
             if (channel < 0) {
                 return kPlaybackFailed;
             }
             found = s.devices.emplace(path, Device(std::move(*sound), channel)).first;
-        } else if (!wake(lock)) {
-            return kNoAudioOutput;
         }
 
         Device& device = found->second;
-        if (Mix_PlayChannel(device.channel, &device.chunk, 0) < 0) {
-            if (opening) {
-                s.freeChannels.push_back(device.channel);
-                s.devices.erase(found);
+        if (s.output == Output::kOpen) {
+            if (!start(device)) {
+                if (opening) {
+                    s.freeChannels.push_back(device.channel);
+                    s.devices.erase(found);
+                }
+                return kPlaybackFailed;
             }
-            return kPlaybackFailed;
+        } else {
+            device.waiting = true;
+            device.endsAt = Clock::now() + device.length();
+            s.openWanted = true;
+            if (!keeper_.joinable()) {
+                keeper_ = std::thread(keep, shared_);
+            }
         }
-        const Clock::time_point now = Clock::now();
-        device.endsAt = now
-            + std::chrono::microseconds(
-                std::int64_t{device.chunk.alen} * 1'000'000 / (std::int64_t{kOutputRate} * kOutputFrameBytes));
-        s.lastUse = now;
+        s.lastUse = Clock::now();
         s.changed.notify_all();
         return kOk;
     }
@@ -252,8 +366,8 @@ private:
         if (found == s.devices.end()) {
             return kDeviceNotOpen;
         }
-        // Only an open output can be playing the sound; one that is closing
-        // plays nothing and must be left to the keeper.
+        // Only an open output can be playing the sound; one that is opening
+        // or closing plays nothing and must be left to the keeper.
         if (s.output == Output::kOpen) {
             Mix_HaltChannel(found->second.channel);
         }
@@ -264,66 +378,6 @@ private:
         return kOk;
     }
 
-    // Makes sure the output is open, opening it if it is not.
-    bool wake(std::unique_lock<std::mutex>& lock)
-    {
-        Shared& s = *shared_;
-        if (!s.changed.wait_for(lock, kCloseLimit, [&] { return s.output != Output::kClosing; })) {
-            // SDL did not come back from closing the output: it is stalled.
-            s.output = Output::kNone;
-            announceSilence();
-            return false;
-        }
-        switch (s.output) {
-        case Output::kOpen: return true;
-        case Output::kUnopened:
-        case Output::kAsleep: return open();
-        case Output::kClosing:
-        case Output::kNone: break;
-        }
-        return false;
-    }
-
-    bool open()
-    {
-        Shared& s = *shared_;
-        const QuietAlsa quiet;
-        if (!s.audioInitialised) {
-            // Signals belong to the program: SDL would turn SIGINT and SIGTERM
-            // into events that nobody reads, and the program would not end.
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-                return openFailed();
-            }
-            s.audioInitialised = true;
-        }
-        // No format changes are allowed (SDL converts for the device if it
-        // must), so the devices' sounds fit the output whenever it reopens.
-        if (Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, kOutputChannels, kOutputBufferFrames, nullptr, 0) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            if (SDL_WasInit(0) == 0) {
-                SDL_Quit();
-            }
-            s.audioInitialised = false;
-            return openFailed();
-        }
-        // The mixer opens with channels of its own; the devices hand theirs out.
-        Mix_AllocateChannels(s.channelCount);
-        s.output = Output::kOpen;
-        if (!keeper_.joinable()) {
-            keeper_ = std::thread(keep, shared_);
-        }
-        s.changed.notify_all();
-        return true;
-    }
-
-    bool openFailed()
-    {
-        shared_->output = Output::kNone;
-        announceSilence();
-        return false;
-    }
-
     int takeChannel()
     {
         Shared& s = *shared_;
@@ -332,7 +386,8 @@ private:
             s.freeChannels.pop_back();
             return channel;
         }
-        if (Mix_AllocateChannels(s.channelCount + 1) != s.channelCount + 1) {
+        // A closed output gets its channels as it opens.
+        if (s.output == Output::kOpen && Mix_AllocateChannels(s.channelCount + 1) != s.channelCount + 1) {
             return -1;
         }
         return s.channelCount++;

@@ -22,31 +22,39 @@ inline constexpr int kOutputBufferFrames = 512;
 // audio thread wakes for every buffer, silent or not; closed, it is gone.
 inline constexpr std::chrono::milliseconds kSleepAfter{1000};
 
-// The longest the mixer waits for SDL to close the output. An output that is
-// stalled (a hung sound server, a blocked device) never closes: past this
-// limit the mixer gives it up, and so nothing waits on it for longer.
+// The longest an opening or closing of the output may take before the mixer
+// counts the output as stalled (a hung sound server, a blocked device), and
+// the longest shutdown waits for it. Commands never wait for either.
 inline constexpr std::chrono::milliseconds kCloseLimit{200};
 
 // openMixerOutput() touches no audio at all until the first "play": a "close"
 // of a device that was never opened changes nothing and leaves the output
-// unopened. The first "play" initialises SDL's
-// audio (only its audio: video and events belong to Qt, and SDL is kept from
-// installing signal handlers) and opens the output; it closes again when
-// nothing has played for kSleepAfter, and the next "play" opens it at once.
+// unopened. Opening the output (SDL's audio, initialised with only its audio:
+// video and events belong to Qt, and SDL is kept from installing signal
+// handlers), closing it when nothing has played for kSleepAfter, and opening
+// it again all happen on a thread of the mixer's own, so that no command ever
+// waits for the sound system, whatever it does.
 // Only one mixer owns the output at a time: a second openMixerOutput() while
 // one is live yields a mixer without output.
 //
 // Each path names a device holding one decoded sound on its own mixing
 // channel, so different paths play over each other:
 //   play   opens the device from the file if it is not open, then starts the
-//          sound from its beginning and returns at once;
-//   close  stops the sound and releases the device; kDeviceNotOpen, changing
-//          nothing, if it was not open.
-// A device opens only from a regular file of at most kLargestWaveFile bytes
-// holding a wave of at most kLongestSoundSeconds (see wave_file.h); anything
-// else is kCannotOpenFile, at once and quietly. A failed command changes
-// nothing. Once the output fails to open, every command returns
-// kNoAudioOutput, and one line says so on stderr once per run.
+//          sound from its beginning and returns at once. If the output is not
+//          open yet, it starts opening; the sound starts from its beginning
+//          as soon as the output is open, if that is within the sound's own
+//          length of the "play", and is dropped otherwise;
+//   close  stops the sound (or drops it if it waits for the output) and
+//          releases the device; kDeviceNotOpen, changing nothing, if it was
+//          not open.
+// The path must be absolute. A device opens only from a regular file of at
+// most kLargestWaveFile bytes holding a wave of at most kLongestSoundSeconds
+// (see wave_file.h); anything else is kCannotOpenFile, at once and quietly.
+// While the output is unusable (its last open failed, or it has been opening
+// or closing for longer than kCloseLimit) every command returns
+// kNoAudioOutput, yet a "play" still takes effect and asks for the output
+// again, so that sound comes back once the server does. One line on stderr
+// says that the output failed, once per run.
 //
 // shutdown() halts every sound, releases the devices, closes the output and
 // ends SDL's audio, in that order, and returns within kCloseLimit even when

@@ -7,35 +7,70 @@
 #include "base/program_directory.h"
 #include "sound/command_parser.h"
 #include "sound/mixer_media.h"
+#include "sound/output_identity.h"
 #include "sound/output_module.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace sound {
 namespace {
 
 std::atomic<bool> g_failureAnnounced{false};
 
+// Runs before main, while the process has one thread (output_identity.h).
+const bool g_described = (describeToSoundServer(), true);
+
+// Says once per run, in one line, why the program plays silently.
+void announceFailure(const std::string& why)
+{
+    if (!g_failureAnnounced.exchange(true)) {
+        std::fprintf(stderr, "omikuji: cannot load the sound output (%s); playing silently\n", why.c_str());
+    }
+}
+
+// The loader's reason, shown with the module's file name for its path: the
+// path can be thousands of characters long, and the folder is the user's own.
+std::string loadError(const std::string& modulePath)
+{
+    const char* error = dlerror();
+    std::string why = error != nullptr ? error : "no factory in the module";
+    const std::string name = std::filesystem::path(modulePath).filename().string();
+    if (const auto at = why.find(modulePath); at != std::string::npos) {
+        why.replace(at, modulePath.size(), name);
+    }
+    constexpr std::size_t kLongest = 160;
+    if (why.size() > kLongest) {
+        why.resize(kLongest - 3);
+        why += "...";
+    }
+    return why;
+}
+
 // The output that the module at `modulePath` creates; none, and one line on
 // stderr once per run, when the module cannot be loaded.
 std::unique_ptr<MediaCommands> loadOutput(const std::string& modulePath)
 {
+    // Only an absolute path: dlopen would search the library path for a bare
+    // name, and a relative one would be found in the working directory.
+    if (modulePath.empty() || modulePath.front() != '/') {
+        announceFailure(modulePath.empty() ? "the program's folder is unknown" : "its path is not absolute");
+        return nullptr;
+    }
     // Every symbol is bound now, on the loading thread, rather than at the
     // first call of each SDL function during a press.
     void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* factory = module != nullptr ? dlsym(module, kOpenAudioOutput) : nullptr;
     if (factory == nullptr) {
-        const char* error = dlerror();
-        if (!g_failureAnnounced.exchange(true)) {
-            std::fprintf(stderr, "omikuji: cannot load the sound output (%s); playing silently\n",
-                error != nullptr ? error : modulePath.c_str());
-        }
+        announceFailure(loadError(modulePath));
         if (module != nullptr) {
             dlclose(module);
         }
@@ -46,6 +81,15 @@ std::unique_ptr<MediaCommands> loadOutput(const std::string& modulePath)
 }
 
 enum class Load { kNotStarted, kRunning, kDone };
+
+using Clock = std::chrono::steady_clock;
+
+// A "play" that came before the output was loaded, and when.
+struct PendingPlay {
+    std::string command;
+    std::string path;
+    Clock::time_point at;
+};
 
 // What the commands and a loading thread share. The thread holds it as well,
 // so that a loader destroyed during a load leaves it nothing dangling.
@@ -58,9 +102,12 @@ struct Shared {
     Load load = Load::kNotStarted;
     bool shutDown = false;
     std::unique_ptr<MediaCommands> output;  // set once the load is done; none if it failed
+    std::vector<PendingPlay> pending;
 };
 
-// Runs a load that the caller has marked as running.
+// Runs a load that the caller has marked as running, and hands the output the
+// plays that came meanwhile, in their order, if the load ended within
+// kCloseLimit of them: the output then starts them at most that late.
 void runLoad(const std::shared_ptr<Shared>& shared)
 {
     std::unique_ptr<MediaCommands> output = loadOutput(shared->modulePath);
@@ -71,6 +118,13 @@ void runLoad(const std::shared_ptr<Shared>& shared)
             // Nothing has played through it, so this only marks it shut down.
             output->shutdown();
         }
+        const Clock::time_point now = Clock::now();
+        for (const PendingPlay& play : s.pending) {
+            if (output && !s.shutDown && now - play.at < kCloseLimit) {
+                output->send(play.command);
+            }
+        }
+        s.pending.clear();
         s.output = std::move(output);
         s.load = Load::kDone;
     }
@@ -106,23 +160,20 @@ public:
             return kNoAudioOutput;
         }
         if (s.load != Load::kDone) {
-            const ParsedCommand parsed = parseCommand(command);
+            // Nothing waits for the load: a "play" is kept for the output,
+            // and a "close" drops it again.
+            ParsedCommand parsed = parseCommand(command);
             if (parsed.result != kOk) {
                 return parsed.result;
             }
             if (parsed.verb == Verb::kClose) {
-                return kDeviceNotOpen;
+                const auto kept = std::erase_if(s.pending, [&](const PendingPlay& p) { return p.path == parsed.path; });
+                return kept > 0 ? kOk : kDeviceNotOpen;
             }
-            if (s.load == Load::kNotStarted) {
-                s.load = Load::kRunning;
-                lock.unlock();
-                runLoad(shared_);
-                lock.lock();
-            }
-            s.loaded.wait(lock, [&] { return s.load == Load::kDone; });
-            if (s.shutDown) {
-                return kNoAudioOutput;
-            }
+            std::erase_if(s.pending, [&](const PendingPlay& p) { return p.path == parsed.path; });
+            s.pending.push_back({std::string(command), std::move(parsed.path), Clock::now()});
+            startLoad();
+            return kOk;
         }
         // The output never changes once loaded, and it guards itself.
         MediaCommands* output = s.output.get();
@@ -132,13 +183,10 @@ public:
 
     void prepare() override
     {
-        Shared& s = *shared_;
-        std::lock_guard lock(s.mutex);
-        if (s.shutDown || s.load != Load::kNotStarted) {
-            return;
+        std::lock_guard lock(shared_->mutex);
+        if (!shared_->shutDown) {
+            startLoad();
         }
-        s.load = Load::kRunning;
-        loading_ = std::thread(runLoad, shared_);
     }
 
     void shutdown() override
@@ -163,6 +211,15 @@ public:
     }
 
 private:
+    // With the mutex held.
+    void startLoad()
+    {
+        if (shared_->load == Load::kNotStarted) {
+            shared_->load = Load::kRunning;
+            loading_ = std::thread(runLoad, shared_);
+        }
+    }
+
     std::shared_ptr<Shared> shared_;
     std::thread loading_;
 };
@@ -176,7 +233,11 @@ std::unique_ptr<MediaCommands> openOutputLoader(std::string modulePath)
 
 std::unique_ptr<MediaCommands> openMixer()
 {
-    return openOutputLoader((std::filesystem::path(base::programDirectory()) / OMIKUJI_AUDIO_MODULE).string());
+    const std::string directory = base::programDirectory();
+    // Without the program's own folder there is nowhere safe to load the
+    // module from: the loader then plays silently and says why.
+    return openOutputLoader(
+        directory.empty() ? std::string() : (std::filesystem::path(directory) / OMIKUJI_AUDIO_MODULE).string());
 }
 
 }  // namespace sound

@@ -16,18 +16,24 @@ namespace sound {
 // and from then on passes every command to the output the module creates.
 //   construction  loads nothing;
 //   prepare()     starts the load on a thread of its own and returns at once;
-//   "play"        waits for a load in progress, or loads at once, then plays;
-//   "close"       before the output is loaded no device can be open, so it is
-//                 kDeviceNotOpen and loads nothing (the window's start-up
-//                 closes both sounds); a malformed command gets its parse
-//                 result, as the output would give it;
+//   "play"        before the output is loaded, starts the load if it has not
+//                 started, keeps the command and returns kOk at once: the
+//                 output gets it when the load ends, if that is within
+//                 kCloseLimit (mixer_media.h), and never otherwise;
+//   "close"       before the output is loaded, drops a kept "play" of the
+//                 path (kOk), or is kDeviceNotOpen and loads nothing (the
+//                 window's start-up closes both sounds); a malformed command
+//                 gets its parse result, as the output would give it;
 //   shutdown()    shuts the loaded output down; a load still in progress is
-//                 waited for at most kCloseLimit (mixer_media.h), and shuts
-//                 its output down itself when it ends.
+//                 waited for at most kCloseLimit, and shuts its output down
+//                 itself when it ends.
+// Once loaded, every command goes to the output. Nothing here waits for the
+// module's load, which reads SDL2_mixer and its libraries from disk.
 // When the module cannot be loaded (missing, not a library, without the
-// factory) every command returns kNoAudioOutput, and one line on stderr says
-// so, once per run. A loaded module stays loaded: the output's threads run
-// its code until the program ends.
+// factory, or `modulePath` empty or not absolute, which loads nothing) every
+// command returns kNoAudioOutput, and one line on stderr says so, once per
+// run. The line names the module by its file name, never by its whole path. A loaded module stays loaded: the output's
+// threads run its code until the program ends.
 std::unique_ptr<MediaCommands> openOutputLoader(std::string modulePath);
 
 }  // namespace sound

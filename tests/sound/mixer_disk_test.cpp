@@ -350,6 +350,8 @@ TEST_F(DiskMixer, PlaysWholeAfterTheOutputClosedAtRest)
     ASSERT_TRUE(sound_test::sdlAudioThreadsBecome(1));
     ASSERT_TRUE(sound_test::sdlAudioThreadsBecome(0)) << "the output stayed open at rest";
     EXPECT_EQ(play(path), sound::kOk);
+    // The output reopens, and starts its file afresh, on the mixer's thread.
+    ASSERT_TRUE(sound_test::sdlAudioThreadsBecome(1)) << "the output did not reopen";
     runFor(sound.size() / kStereo + 4096);
     const Mix out = mixOf(finish());
 

@@ -10,15 +10,25 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using sound_test::ScopedEnv;
 
-// Commands before the first "play" do not try the output; from the "play" that
-// finds no output on, every command fails.
+// Commands before the first "play" do not try the output. That "play" starts
+// opening it and returns at once; from the moment the open has failed, every
+// command fails, although each "play" asks for the output again.
 void expectEveryCommandFails(sound::MediaCommands& media, const std::string& s1)
 {
     EXPECT_EQ(media.send(sound::command("close", s1)), sound::kDeviceNotOpen);
+    EXPECT_EQ(media.send(sound::command("play", s1)), sound::kOk);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (media.send(sound::command("play", s1)) != sound::kNoAudioOutput) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the failed open never showed";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     for (const std::string& command : {sound::command("play", s1), sound::command("play", s1),
              sound::command("close", s1), std::string("stop"), std::string("play")}) {
         EXPECT_EQ(media.send(command), sound::kNoAudioOutput) << command;

@@ -152,8 +152,9 @@ TEST_F(StalledOutput, ShutdownReturnsWithinASecondAndLaterCommandsFail)
 }
 
 // The output stalls once its sound has ended, and the mixer's close of the
-// idle output hangs: the next press's "play" gives up on it at once, and so
-// does every later one.
+// idle output hangs: the next press's "play" does not wait for it at all, and
+// once the close has hung for longer than kCloseLimit every "play" says the
+// output is unusable.
 TEST_F(StalledOutput, APlayDoesNotWaitForAnOutputThatHangsInClosing)
 {
     const std::string blip = wave(dir / "blip.wav", 0.01);
@@ -162,10 +163,14 @@ TEST_F(StalledOutput, APlayDoesNotWaitForAnOutputThatHangsInClosing)
     ASSERT_TRUE(fifo.fillsAndStays(5s)) << "the output did not stall";
 
     auto start = Clock::now();
-    EXPECT_EQ(play(*media, blip), sound::kNoAudioOutput);
-    EXPECT_LT(Clock::now() - start, 1s) << "the play waited on the stalled output";
+    play(*media, blip);
+    EXPECT_LT(Clock::now() - start, 20ms) << "the play waited on the stalled output";
+    std::this_thread::sleep_for(sound::kCloseLimit);
     start = Clock::now();
+    EXPECT_EQ(play(*media, blip), sound::kNoAudioOutput);
     EXPECT_EQ(play(*media, sound), sound::kNoAudioOutput);
+    EXPECT_LT(Clock::now() - start, 20ms) << "the play waited on the stalled output";
+    start = Clock::now();
     media->shutdown();
     EXPECT_LT(Clock::now() - start, 1s) << "shutdown waited on the stalled output";
 }

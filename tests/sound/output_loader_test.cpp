@@ -93,8 +93,9 @@ TEST_P(LoaderFirstPlay, PlaysThroughTheModule)
         ASSERT_TRUE(sound_test::sdlLoadedSoon()) << "prepare() did not load the output";
     }
     EXPECT_EQ(play(*media, s1), sound::kOk);
-    EXPECT_TRUE(sdlLoaded());
+    EXPECT_TRUE(sound_test::sdlLoadedSoon());
     EXPECT_EQ(play(*media, s2), sound::kOk);
+    EXPECT_EQ(sound_test::loadEnds(*media), sound::kCannotOpenFile);
     EXPECT_EQ(play(*media, dir / "missing.wav"), sound::kCannotOpenFile);
     EXPECT_EQ(close(*media, s1), sound::kOk);
     EXPECT_EQ(close(*media, s1), sound::kDeviceNotOpen);
@@ -133,7 +134,11 @@ TEST_F(Loader, AModuleThatCannotBeLoadedSilencesEveryCommandWithOneLine)
             EXPECT_EQ(close(*media, s1), sound::kDeviceNotOpen);
             if (prepare) {
                 media->prepare();
+            } else {
+                // Kept for the output, and the load starts.
+                EXPECT_EQ(play(*media, s1), sound::kOk);
             }
+            EXPECT_EQ(sound_test::loadEnds(*media), sound::kNoAudioOutput);
             EXPECT_EQ(play(*media, s1), sound::kNoAudioOutput);
             EXPECT_EQ(close(*media, s1), sound::kNoAudioOutput);
             EXPECT_EQ(media->send("stop"), sound::kNoAudioOutput);
@@ -184,6 +189,39 @@ TEST_F(Loader, ShutdownDoesNotWaitLongForALoadInProgress)
     sound_test::StderrCapture stderrCapture;
     done.set_value();
     EXPECT_TRUE(released.get()) << "the load never opened the module";
+    media.reset();
+}
+
+// A press that comes while the module still loads, here a load held in the
+// open of a FIFO: its "play" is kept for the output and returns at once, and
+// a "close" drops it again.
+TEST_F(Loader, APlayNeverWaitsForTheLoad)
+{
+    const std::string module = dir / "omikuji-audio.so";
+    ASSERT_EQ(mkfifo(module.c_str(), 0600), 0);
+    // Lets the load fail and its thread end after 3 s, so that a loader that
+    // waits for its load fails the test rather than hangs it.
+    std::future<void> released = std::async(std::launch::async, [&module] {
+        std::this_thread::sleep_for(3s);
+        for (const auto giveUp = Clock::now() + 5s; Clock::now() < giveUp; std::this_thread::sleep_for(1ms)) {
+            const int fd = ::open(module.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+        }
+    });
+
+    auto media = sound::openOutputLoader(module);
+    const auto start = Clock::now();
+    EXPECT_EQ(play(*media, s1), sound::kOk);
+    EXPECT_EQ(play(*media, s2), sound::kOk);
+    EXPECT_EQ(close(*media, s1), sound::kOk);
+    EXPECT_EQ(close(*media, s1), sound::kDeviceNotOpen);
+    EXPECT_LT(Clock::now() - start, 20ms) << "the commands waited for the load";
+    media->shutdown();
+    EXPECT_LT(Clock::now() - start, 1s) << "shutdown waited for the load";
+    released.get();
     media.reset();
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/sound/wave_files.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +124,21 @@ bool sdlLoaded()
         }
     }
     return false;
+}
+
+std::int32_t loadEnds(sound::MediaCommands& media)
+{
+    const std::string missing = (std::filesystem::temp_directory_path() / "omikuji-no-such-sound.wav").string();
+    std::int32_t result = sound::kOk;
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         result == sound::kOk && std::chrono::steady_clock::now() < giveUp;) {
+        result = media.send(sound::command("play", missing));
+        if (result == sound::kOk) {
+            media.send(sound::command("close", missing));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return result;
 }
 
 bool sdlLoadedSoon()

@@ -8,6 +8,7 @@
 // output of SDL's disk driver, and a look at SDL's audio threads and at
 // whether SDL is loaded at all.
 
+#include "sound/media_commands.h"
 #include "tests/support/scoped.h"
 
 #include <cstdint>
@@ -46,6 +47,12 @@ bool sdlAudioThreadsBecome(int count);
 bool sdlLoaded();
 // Whether it is within 10 s.
 bool sdlLoadedSoon();
+
+// Waits, for at most 10 s, until the output that openOutputLoader() gave has
+// loaded its module or failed to: until a "play" of a file that does not
+// exist gets the output's answer rather than being kept for it. Returns that
+// answer (kCannotOpenFile once loaded, kNoAudioOutput if the load failed).
+std::int32_t loadEnds(sound::MediaCommands& media);
 
 // The general helpers, by the names these tests have always used.
 using test_support::ScopedEnv;

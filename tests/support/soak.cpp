@@ -20,9 +20,14 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
+#include <fstream>
 #include <random>
+#include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +59,22 @@ private:
     std::vector<std::string>& faults_;
     int press_;
 };
+
+// Whether SDL's audio thread runs, which it does once the output is open.
+bool outputOpen()
+{
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == nullptr)
+        return false;
+    bool found = false;
+    while (const dirent* task = readdir(tasks)) {
+        std::ifstream comm(std::string("/proc/self/task/") + task->d_name + "/comm");
+        std::string name;
+        found = found || (std::getline(comm, name) && name.starts_with("SDLAudio"));
+    }
+    closedir(tasks);
+    return found;
+}
 
 }  // namespace
 
@@ -159,8 +180,15 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
 
         if (afterPress)
             afterPress(window, press);
-        if (press == kPressesAName)
+        if (press == kPressesAName) {
+            // The output opens on the mixer's own thread, which on a busy
+            // machine may come after the first cycle: what it takes once is
+            // not growth. The strike of the eleventh press keeps it open.
+            for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                 !outputOpen() && std::chrono::steady_clock::now() < giveUp;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             figures.residentAfterFirstCycle = residentBytes();
+        }
     }
     figures.elapsed = std::chrono::steady_clock::now() - start;
     figures.residentAtEnd = residentBytes();

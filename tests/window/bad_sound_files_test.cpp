@@ -40,6 +40,9 @@ TEST(BadSoundFiles, DrawsShowTheirFortunesWhateverTheFilesHold)
         window.Load();
         window.nameBox.lineEdit()->setText("ごろう");
         window.namePoll.Timer();
+        // The name started the load of the output; the results below are the
+        // output's own.
+        ASSERT_EQ(loadEnds(*output), sound::kCannotOpenFile);
 
         queueDraw(runtime.values, 0, 186);
         media.results.clear();

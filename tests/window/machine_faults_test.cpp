@@ -6,6 +6,7 @@
 // user: signals, its X server going away, an audio output that cannot open.
 // Where it can only fail, it must end at once and by the right cause.
 #include "tests/support/draw_button.h"
+#include "tests/support/real_program.h"
 #include "tests/support/tool_run.h"
 
 #include <QProcess>
@@ -198,6 +199,47 @@ TEST_F(MachineFaults, AStalledAudioOutputNeverHoldsTheClose)
     EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(omikuji.exitCode(), 0);
     std::printf("closed with a stalled audio output: ended in %lld ms\n", static_cast<long long>(took.count()));
+}
+
+// An audio output that blocks in its open for ever: SDL's disk driver
+// opening a FIFO that nobody opens for reading. A press takes its usual
+// time, and closing the window ends the program within a second.
+TEST(MachineFaultsOutput, AnOutputThatNeverOpensHoldsNeitherAPressNorTheClose)
+{
+    milliseconds normal{};
+    {
+        RealProgram reference;
+        reference.env.insert("SDL_AUDIODRIVER", "dummy");
+        ASSERT_TRUE(reference.start(OMIKUJI_BINARY));
+        reference.typeName();
+        const auto press = reference.timedPress();
+        ASSERT_TRUE(press);
+        normal = *press;
+        ASSERT_TRUE(reference.timedClose());
+    }
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray pipe = dir.filePath("output").toLocal8Bit();
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    RealProgram omikuji;
+    omikuji.env.insert("SDL_AUDIODRIVER", "disk");
+    omikuji.env.insert("SDL_DISKAUDIOFILE", QString::fromLocal8Bit(pipe));
+    ASSERT_TRUE(omikuji.start(OMIKUJI_BINARY));
+    omikuji.typeName();
+    const auto press = omikuji.timedPress();
+    ASSERT_TRUE(press) << "the press did not end within ten seconds";
+    std::printf("an output that never opens: a press took %lld ms, %lld ms normally\n",
+        static_cast<long long>(press->count()), static_cast<long long>(normal.count()));
+    EXPECT_LT(press->count(), normal.count() * 12 / 10) << "the press waited for the output";
+    const auto second = omikuji.timedPress();
+    ASSERT_TRUE(second) << "the second press did not end within ten seconds";
+    EXPECT_LT(second->count(), normal.count() * 12 / 10) << "the press waited for the output";
+
+    const auto closed = omikuji.timedClose();
+    ASSERT_TRUE(closed) << "the program did not end";
+    std::printf("an output that never opens: closed in %lld ms\n", static_cast<long long>(closed->count()));
+    EXPECT_LT(*closed, milliseconds(1000));
 }
 
 }  // namespace

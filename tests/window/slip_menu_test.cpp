@@ -254,6 +254,19 @@ TEST_F(SlipMenu, WaitsForAPressToEnd)
     EXPECT_EQ(window->banner.Left, -window->banner.Width);
 }
 
+// The menu costs start-up time and memory, so the window builds it only when
+// it is first asked for; its commands' shortcuts work without it (F1OpensAbout).
+TEST_F(SlipMenu, IsBuiltWhenFirstOpened)
+{
+    showAndName();
+    EXPECT_TRUE(window->surface()->findChildren<QMenu*>().isEmpty());
+    rightClick(window->surface());
+    const QList<QMenu*> built = window->surface()->findChildren<QMenu*>();
+    ASSERT_EQ(built.size(), 1);
+    EXPECT_TRUE(built.front()->isVisible());
+    EXPECT_EQ(built.front()->actions(), (QList<QAction*>{window->copySlip.action(), window->aboutProgram.action()}));
+}
+
 // F1 anywhere in the window, the name box too, with the menu closed.
 TEST_F(SlipMenu, F1OpensAbout)
 {

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The omikuji developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+namespace sound {
+
+// How the output stream presents itself to the desktop's sound server, so
+// that a volume mixer shows the program as it shows any application: its
+// name, its icon, what the stream carries, and the role of event sounds, so
+// that the desktop's event-sound volume and policies apply to it.
+inline constexpr char kApplicationName[] = "おみくじ";
+// One stream carries both sounds mixed, and a stream's name is fixed when it
+// opens: a name for either sound would be wrong whenever the other plays
+// over it, so the stream is named for what both are.
+inline constexpr char kStreamName[] = "効果音";
+inline constexpr char kStreamRole[] = "event";
+
+// Hands the names and the role to SDL. To be called before SDL's audio is
+// initialised, on the thread that initialises it.
+void nameTheOutput();
+
+// SDL has no hint for the icon, and its PulseAudio driver leaves the role
+// out: the PulseAudio client library (and PipeWire's, which stands in for it)
+// reads both from the environment as SDL connects, and the server gives the
+// client's properties to its streams. Sets those variables, keeping any the
+// user set. setenv is unsafe while other threads may read the environment,
+// so the program calls this before main, while it has one thread.
+void describeToSoundServer();
+
+}  // namespace sound
