@@ -7,12 +7,11 @@
 // `bare_window --timer-ms N` also runs an empty timer every N ms, the floor
 // of what a program that polls on a timer costs at idle.
 
+#include "bench/idle_timer.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-
-#include <cstdlib>
-#include <cstring>
 
 int main(int argc, char* argv[])
 {
@@ -21,10 +20,6 @@ int main(int argc, char* argv[])
     window.setFixedSize(469, 287);
     window.show();
     QTimer timer;
-    if (argc > 2 && std::strcmp(argv[1], "--timer-ms") == 0) {
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [] {});
-        timer.start(std::atoi(argv[2]));
-    }
+    bench::startIdleTimer(timer, argc, argv);
     return QApplication::exec();
 }

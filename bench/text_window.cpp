@@ -14,15 +14,14 @@
 // idle_cpu_bench, a window that waits for typing, its caret blinking, and
 // polls on a timer.
 
+#include "bench/idle_timer.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -106,10 +105,6 @@ int main(int argc, char* argv[])
     TextWindow window;
     window.show();
     QTimer timer;
-    if (argc > 2 && std::strcmp(argv[1], "--timer-ms") == 0) {
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [] {});
-        timer.start(std::atoi(argv[2]));
-    }
+    bench::startIdleTimer(timer, argc, argv);
     return QApplication::exec();
 }

@@ -95,6 +95,22 @@ public:
         return std::chrono::duration_cast<milliseconds>(Clock::now() - closed);
     }
 
+    // One press of `program` started afresh with `env`, and its close: the
+    // measure that a press under a fault is held to, taken on the same
+    // machine just before. None if the press or the close failed.
+    static std::optional<milliseconds> referencePress(const QString& program, const QProcessEnvironment& env)
+    {
+        RealProgram reference;
+        reference.env = env;
+        if (!reference.start(program))
+            return std::nullopt;
+        reference.typeName();
+        const auto press = reference.timedPress();
+        if (!press || !reference.timedClose())
+            return std::nullopt;
+        return press;
+    }
+
 private:
     // The slip number's box (1,680 by 3,480 twips, 1,575 by 375) at the
     // test server's 96 dots per inch.

@@ -7,6 +7,7 @@
 // runs and owns it) as a picture and as text.
 #include "fortune/fortune_table.h"
 #include "tests/support/display_probe.h"
+#include "tests/support/real_program.h"
 #include "tests/support/tool_run.h"
 
 #include <QImage>
@@ -53,32 +54,20 @@ std::string differing(const QImage& a, const QImage& b)
 
 class CopySlip : public testing::Test {
 protected:
-    QProcess omikuji;
+    RealProgram omikuji;
     QString window;
     QSize size;
 
     void SetUp() override
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        omikuji.setProcessEnvironment(env);
-        omikuji.start(OMIKUJI_BINARY, {});
-        ASSERT_TRUE(omikuji.waitForStarted());
-        window = runTool("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000)
-                     .split('\n')
-                     .value(0);
-        ASSERT_FALSE(window.isEmpty()) << "the window did not appear";
+        omikuji.env.insert("SDL_AUDIODRIVER", "dummy");
+        ASSERT_TRUE(omikuji.start(OMIKUJI_BINARY)) << "the window did not appear";
+        window = omikuji.window;
         xdotool({"windowactivate", "--sync", window});
         const QRegularExpressionMatch geometry
             = QRegularExpression("Geometry: (\\d+)x(\\d+)").match(xdotool({"getwindowgeometry", window}));
         ASSERT_TRUE(geometry.hasMatch());
         size = QSize(geometry.captured(1).toInt(), geometry.captured(2).toInt());
-    }
-
-    void TearDown() override
-    {
-        omikuji.kill();
-        omikuji.waitForFinished();
     }
 
     static QString xdotool(const QStringList& args) { return runTool("xdotool", args); }
@@ -144,7 +133,7 @@ TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
     }
     EXPECT_TRUE(shown == copied) << "the copied picture differs from what the window shows in "
                                  << differing(shown, copied);
-    EXPECT_EQ(omikuji.state(), QProcess::Running);
+    EXPECT_EQ(omikuji.process.state(), QProcess::Running);
 }
 
 }  // namespace

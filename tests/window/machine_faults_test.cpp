@@ -206,17 +206,11 @@ TEST_F(MachineFaults, AStalledAudioOutputNeverHoldsTheClose)
 // time, and closing the window ends the program within a second.
 TEST(MachineFaultsOutput, AnOutputThatNeverOpensHoldsNeitherAPressNorTheClose)
 {
-    milliseconds normal{};
-    {
-        RealProgram reference;
-        reference.env.insert("SDL_AUDIODRIVER", "dummy");
-        ASSERT_TRUE(reference.start(OMIKUJI_BINARY));
-        reference.typeName();
-        const auto press = reference.timedPress();
-        ASSERT_TRUE(press);
-        normal = *press;
-        ASSERT_TRUE(reference.timedClose());
-    }
+    QProcessEnvironment dummyOutput = QProcessEnvironment::systemEnvironment();
+    dummyOutput.insert("SDL_AUDIODRIVER", "dummy");
+    const auto reference = RealProgram::referencePress(OMIKUJI_BINARY, dummyOutput);
+    ASSERT_TRUE(reference);
+    const milliseconds normal = *reference;
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -5,6 +5,7 @@
 // The real program on the test script's X server with its window manager:
 // started, typed into, pressed and closed as a user would.
 #include "tests/support/draw_button.h"
+#include "tests/support/real_program.h"
 #include "tests/support/tool_run.h"
 
 #include <QProcess>
@@ -35,28 +36,14 @@ int infoValue(const QString& info, const QString& key)
 
 class Program : public testing::Test {
 protected:
-    QProcess omikuji;
+    RealProgram omikuji;
     QString window;
 
     void SetUp() override
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        omikuji.setProcessEnvironment(env);
-        omikuji.start(OMIKUJI_BINARY, {});
-        ASSERT_TRUE(omikuji.waitForStarted());
-        window = run("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000)
-                     .split('\n')
-                     .value(0);
-        ASSERT_FALSE(window.isEmpty()) << "the window did not appear";
-    }
-
-    void TearDown() override
-    {
-        if (omikuji.state() != QProcess::NotRunning) {
-            omikuji.kill();
-            omikuji.waitForFinished();
-        }
+        omikuji.env.insert("SDL_AUDIODRIVER", "dummy");
+        ASSERT_TRUE(omikuji.start(OMIKUJI_BINARY)) << "the window did not appear";
+        window = omikuji.window;
     }
 
     void click(int x, int y)
@@ -67,8 +54,9 @@ protected:
 
     bool endsWithin(std::chrono::milliseconds limit)
     {
-        return omikuji.waitForFinished(int(limit.count())) && omikuji.exitStatus() == QProcess::NormalExit
-            && omikuji.exitCode() == 0;
+        QProcess& process = omikuji.process;
+        return process.waitForFinished(int(limit.count())) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
     }
 };
 
@@ -107,7 +95,7 @@ TEST_F(Program, TwelvePressesUnderOneNameEndInTheMessageBox)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(box.isEmpty()) << "no message box after twelve presses";
-    EXPECT_EQ(omikuji.state(), QProcess::Running) << "the program waits for the box";
+    EXPECT_EQ(omikuji.process.state(), QProcess::Running) << "the program waits for the box";
     xdotool({"windowactivate", "--sync", box.split('\n').value(0)});
     xdotool({"key", "Return"});
     EXPECT_TRUE(endsWithin(std::chrono::seconds(5)));

@@ -212,18 +212,9 @@ protected:
 
 TEST_P(HungServer, PressesTakeTheirTimeAndSoundComesBack)
 {
-    // A normal press, measured on the same machine just now.
-    milliseconds normal{};
-    {
-        RealProgram reference;
-        reference.env = omikuji.env;
-        ASSERT_TRUE(reference.start(OMIKUJI_BINARY));
-        reference.typeName();
-        const auto press = reference.timedPress();
-        ASSERT_TRUE(press);
-        normal = *press;
-        ASSERT_TRUE(reference.timedClose());
-    }
+    const auto reference = RealProgram::referencePress(OMIKUJI_BINARY, omikuji.env);
+    ASSERT_TRUE(reference);
+    const milliseconds normal = *reference;
 
     beforeTheHang();
     ASSERT_FALSE(HasFailure());
