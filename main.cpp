@@ -38,6 +38,7 @@ int main(int argc, char* argv[])
     // Qt keeps the argument vector it is given for the application's life.
     std::vector<std::string> toolkitStrings = line.toolkitArguments;
     std::vector<char*> toolkitArguments;
+    toolkitArguments.reserve(toolkitStrings.size() + 1);
     for (std::string& argument : toolkitStrings)
         toolkitArguments.push_back(argument.data());
     toolkitArguments.push_back(nullptr);

@@ -28,7 +28,7 @@ template <std::size_t N> bool among(const std::array<std::string_view, N>& names
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-CommandLine failure(std::string what)
+CommandLine failure(const std::string& what)
 {
     CommandLine result;
     result.action = CommandLine::Action::error;
