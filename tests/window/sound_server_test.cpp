@@ -167,6 +167,9 @@ TEST_F(SoundServer, TheDrawNamesItselfAndIsHeard)
     record();
     const auto press = omikuji.timedPress();
     const QMap<QString, QString> properties = streamProperties();
+    // The output closes itself a second after its last sound: by then the
+    // whole draw has been played, however late a loaded machine started it.
+    EXPECT_TRUE(streamGoneWithin(10s)) << "the output did not close when idle";
     const Samples heard = stop();
     ASSERT_TRUE(press) << "the press did not end";
 
