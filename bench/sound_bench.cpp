@@ -33,7 +33,7 @@
 #include "mix_watch.h"
 #include "processes.h"
 #include "sound/media_commands.h"
-#include "sound/mixer_media.h"
+#include "sound/mixer/mixer_media.h"
 
 #include <SDL_mixer.h>
 

@@ -7,8 +7,8 @@
 // hands them over in an allocation of exactly their size), and what it
 // decodes is whole output frames no longer than the longest sound it takes.
 
-#include "sound/mixer_media.h"
-#include "sound/wave_file.h"
+#include "sound/mixer/mixer_media.h"
+#include "sound/mixer/wave_file.h"
 
 #include <SDL.h>
 

@@ -5,9 +5,9 @@
 #include "forms/display.h"
 #include "forms/runtime.h"
 #include "forms/translation.h"
-#include "program/command_line.h"
-#include "program/usage.h"
-#include "program_icon.h"
+#include "command_line/command_line.h"
+#include "command_line/usage.h"
+#include "app/window_icon.h"
 #include "sound/media_commands.h"
 #include "window/main_window.h"
 
@@ -19,12 +19,12 @@
 
 int main(int argc, char* argv[])
 {
-    const program::CommandLine line = program::parseCommandLine({argv, argv + argc});
+    const command_line::CommandLine line = command_line::parseCommandLine({argv, argv + argc});
     switch (line.action) {
-    case program::CommandLine::Action::help: std::fputs(program::helpText().c_str(), stdout); return 0;
-    case program::CommandLine::Action::version: std::fputs(program::versionText().c_str(), stdout); return 0;
-    case program::CommandLine::Action::error: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
-    case program::CommandLine::Action::run: break;
+    case command_line::CommandLine::Action::help: std::fputs(command_line::helpText().c_str(), stdout); return 0;
+    case command_line::CommandLine::Action::version: std::fputs(command_line::versionText().c_str(), stdout); return 0;
+    case command_line::CommandLine::Action::error: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
+    case command_line::CommandLine::Action::run: break;
     }
     const forms::DisplayRequest request{line.platform, line.display};
     if (!forms::displayNamed(request)) {
@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     QApplication app(toolkitCount, toolkitArguments.data());
     QApplication::setApplicationName(QStringLiteral("omikuji"));
     QApplication::setDesktopFileName(QStringLiteral(OMIKUJI_APP_ID));
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(windowIcon());
     forms::installToolkitTranslation(app, "ja");
     // A text box lays out its text in the application's font as it is built,
     // before it takes the window's: with the window's font as the

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "program_icon.h"
+#include "app/window_icon.h"
 
 #include "icon_pixels.h"
 
@@ -25,7 +25,7 @@ bool installed()
 
 }  // namespace
 
-QIcon programIcon()
+QIcon windowIcon()
 {
     // The pixels are built in (tools/icon_pixels), in the layout Qt keeps
     // pixmaps in: reading the PNGs would map Qt's image format plugins to ask

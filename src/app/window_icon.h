@@ -8,4 +8,4 @@
 
 // The icon theme's copy once the program is installed; the copy built into
 // the program (assets/icon) when it runs from its build tree.
-QIcon programIcon();
+QIcon windowIcon();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
 // SPDX-License-Identifier: MIT
 
-#include "program_icon.h"
+#include "app/window_icon.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -12,7 +12,7 @@
 // Explorer, the Start menu and the task bar show; Qt's windows platform gives
 // it to every window too, under the name IDI_ICON1. Loading each size from it
 // hands Qt the same pixels without decoding a PNG.
-QIcon programIcon()
+QIcon windowIcon()
 {
     QIcon icon;
     const HINSTANCE module = GetModuleHandleW(nullptr);

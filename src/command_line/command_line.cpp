@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "program/command_line.h"
+#include "command_line/command_line.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-namespace program {
+namespace command_line {
 
 namespace {
 
@@ -85,4 +85,4 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     return result;
 }
 
-}  // namespace program
+}  // namespace command_line

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace program {
+namespace command_line {
 
 // What the command line asks for. The program has no options of its own
 // beyond --help and --version; Qt's options, with their values, are kept in
@@ -28,4 +28,4 @@ struct CommandLine {
 // as does the first argument that is not understood.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-}  // namespace program
+}  // namespace command_line

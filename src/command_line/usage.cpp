@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "program/usage.h"
+#include "command_line/usage.h"
 
-#include "program/identity.h"
+#include "command_line/identity.h"
 
-namespace program {
+namespace command_line {
 
 std::string helpText()
 {
@@ -31,4 +31,4 @@ std::string versionText()
         + " licence: you may pass it on and change it.\n" + "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-}  // namespace program
+}  // namespace command_line

@@ -6,11 +6,11 @@
 
 #include <string>
 
-namespace program {
+namespace command_line {
 
 // What --help prints.
 std::string helpText();
 // What --version prints.
 std::string versionText();
 
-}  // namespace program
+}  // namespace command_line

@@ -4,12 +4,27 @@
 
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace sound {
+
+// A press reads its sound file whole, so both the file and what it decodes to
+// are bounded: no sound longer than kLongestSoundSeconds, and no file larger
+// than one holding that much 48 kHz 16-bit stereo, plus room for the header
+// and the other chunks a wave file may carry.
+inline constexpr int kLongestSoundSeconds = 30;
+inline constexpr std::size_t kLargestWaveFile
+    = std::size_t{kLongestSoundSeconds} * 48000 * 2 * 2 + std::size_t{64} * 1024;
+
+// The longest an opening or closing of the output may take before an output
+// counts itself as stalled (a hung sound server, a blocked device), and
+// the longest shutdown waits for it. Commands never wait for either.
+inline constexpr std::chrono::milliseconds kCloseLimit{200};
 
 // Result codes of a media command. Zero is success; every kind of failure has
 // its own non-zero code so that a caller who cares can tell them apart.

@@ -6,7 +6,6 @@
 
 #include "base/program_directory.h"
 #include "sound/command_parser.h"
-#include "sound/mixer_media.h"
 #include "sound/output_identity.h"
 #include "sound/output_module.h"
 

@@ -19,7 +19,7 @@ namespace sound {
 //   "play"        before the output is loaded, starts the load if it has not
 //                 started, keeps the command and returns kOk at once: the
 //                 output gets it when the load ends, if that is within
-//                 kCloseLimit (mixer_media.h), and never otherwise;
+//                 kCloseLimit (media_commands.h), and never otherwise;
 //   "close"       before the output is loaded, drops a kept "play" of the
 //                 path (kOk), or is kDeviceNotOpen and loads nothing (the
 //                 window's start-up closes both sounds); a malformed command

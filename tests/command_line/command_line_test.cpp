@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "omikuji_facts.h"
-#include "program/command_line.h"
-#include "program/usage.h"
+#include "command_line/command_line.h"
+#include "command_line/usage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using Action = program::CommandLine::Action;
+using Action = command_line::CommandLine::Action;
 using Strings = std::vector<std::string>;
 
 struct Case {
@@ -37,7 +37,7 @@ TEST_P(CommandLine, IsReadInOrder)
     const Case& c = GetParam();
     Strings arguments{"/usr/bin/omikuji"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    const program::CommandLine line = program::parseCommandLine(arguments);
+    const command_line::CommandLine line = command_line::parseCommandLine(arguments);
     EXPECT_EQ(line.action, c.action);
     if (c.action == Action::error) {
         EXPECT_EQ(line.error, c.error);
@@ -99,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(kCases), [](const
 
 TEST(CommandLineWithoutName, StillNamesTheProgramForQt)
 {
-    EXPECT_EQ(program::parseCommandLine({}).toolkitArguments, Strings{"omikuji"});
+    EXPECT_EQ(command_line::parseCommandLine({}).toolkitArguments, Strings{"omikuji"});
 }
 
 TEST(Usage, HelpNamesTheOptionsAndTheManual)
 {
-    const std::string help = program::helpText();
+    const std::string help = command_line::helpText();
     EXPECT_TRUE(help.starts_with("Usage: omikuji [OPTION]...\n"));
     for (const char* text : {"--help", "--version", "-platform", "-display", "man 6 omikuji"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
@@ -112,7 +112,7 @@ TEST(Usage, HelpNamesTheOptionsAndTheManual)
 
 TEST(Usage, VersionComesFromTheBuildAndNamesTheLicence)
 {
-    const std::string version = program::versionText();
+    const std::string version = command_line::versionText();
     EXPECT_TRUE(version.starts_with(std::string("omikuji ") + OMIKUJI_VERSION + "\n")) << version;
     EXPECT_NE(version.find("Copyright 2026 The omikuji developers\n"), std::string::npos);
     EXPECT_NE(version.find("MIT licence"), std::string::npos);

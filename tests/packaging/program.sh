@@ -5,7 +5,7 @@
 # shellcheck shell=bash
 # Runs the real program on $DISPLAY as a user would, with SDL's disk audio
 # driver writing what it plays to a file. Source it, with $build set to a
-# build tree: its tools/draw_button says where the button lies.
+# build tree: its tests/tools/draw_button says where the button lies.
 #   start_program EXE AUDIO [VAR=value...]   starts EXE with its output in the
 #       file AUDIO, waits for its window; sets program_pid and program_window
 #   draw NAME        types NAME and presses 占う once

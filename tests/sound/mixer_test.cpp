@@ -6,8 +6,8 @@
 // without playing it anywhere.
 
 #include "omikuji_facts.h"
-#include "sound/mixer_media.h"
-#include "sound/wave_file.h"
+#include "sound/mixer/mixer_media.h"
+#include "sound/mixer/wave_file.h"
 #include "tests/sound/wave_files.h"
 
 #include <SDL.h>

@@ -6,8 +6,8 @@
 // output: the size and length limits, and the conversion to the output's
 // format.
 
-#include "sound/mixer_media.h"
-#include "sound/wave_file.h"
+#include "sound/mixer/mixer_media.h"
+#include "sound/mixer/wave_file.h"
 #include "tests/sound/wave_files.h"
 
 #include <gtest/gtest.h>

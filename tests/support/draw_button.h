@@ -5,7 +5,7 @@
 #pragma once
 
 // Where tests that drive the real program press the draw button: the middle
-// that tools/draw_button reads from the window's layout. The test's target
+// that tests/tools/draw_button reads from the window's layout. The test's target
 // defines DRAW_BUTTON_TOOL as that tool's path.
 #include <QPoint>
 #include <QProcess>

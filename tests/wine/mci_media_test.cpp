@@ -4,7 +4,7 @@
 // The media commands as the Windows program sends them, through MCI.
 #include "base/program_directory.h"
 #include "sound/media_commands.h"
-#include "sound/wave_file.h"
+#include "sound/mixer/wave_file.h"
 
 #include <gtest/gtest.h>
 

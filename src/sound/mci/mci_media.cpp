@@ -6,7 +6,6 @@
 // over each other, as the mixer's devices do on Linux.
 #include "sound/command_parser.h"
 #include "sound/media_commands.h"
-#include "sound/wave_file.h"
 
 #include <windows.h>
 #include <mmsystem.h>

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "sound/mixer_media.h"
+#include "sound/mixer/mixer_media.h"
 
 #include "sound/command_parser.h"
 #include "sound/output_identity.h"
-#include "sound/quiet_alsa.h"
-#include "sound/wave_file.h"
+#include "sound/mixer/quiet_alsa.h"
+#include "sound/mixer/wave_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

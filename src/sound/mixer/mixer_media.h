@@ -22,11 +22,6 @@ inline constexpr int kOutputBufferFrames = 512;
 // audio thread wakes for every buffer, silent or not; closed, it is gone.
 inline constexpr std::chrono::milliseconds kSleepAfter{1000};
 
-// The longest an opening or closing of the output may take before the mixer
-// counts the output as stalled (a hung sound server, a blocked device), and
-// the longest shutdown waits for it. Commands never wait for either.
-inline constexpr std::chrono::milliseconds kCloseLimit{200};
-
 // openMixerOutput() touches no audio at all until the first "play": a "close"
 // of a device that was never opened changes nothing and leaves the output
 // unopened. Opening the output (SDL's audio, initialised with only its audio:
@@ -49,7 +44,7 @@ inline constexpr std::chrono::milliseconds kCloseLimit{200};
 //          not open.
 // The path must be absolute. A device opens only from a regular file of at
 // most kLargestWaveFile bytes holding a wave of at most kLongestSoundSeconds
-// (see wave_file.h); anything else is kCannotOpenFile, at once and quietly.
+// (media_commands.h); anything else is kCannotOpenFile, at once and quietly.
 // While the output is unusable (its last open failed, or it has been opening
 // or closing for longer than kCloseLimit) every command returns
 // kNoAudioOutput, yet a "play" still takes effect and asks for the output

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "sound/quiet_alsa.h"
+#include "sound/mixer/quiet_alsa.h"
 
 #include <SDL.h>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "sound/wave_file.h"
+#include "sound/mixer/wave_file.h"
 
-#include "sound/mixer_media.h"
+#include "sound/mixer/mixer_media.h"
 
 #include <SDL.h>
 

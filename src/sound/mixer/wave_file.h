@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "sound/media_commands.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,14 +15,6 @@
 #include <vector>
 
 namespace sound {
-
-// A press reads its sound file whole, so both the file and what it decodes to
-// are bounded: no sound longer than kLongestSoundSeconds, and no file larger
-// than one holding that much 48 kHz 16-bit stereo, plus room for the header
-// and the other chunks a wave file may carry.
-inline constexpr int kLongestSoundSeconds = 30;
-inline constexpr std::size_t kLargestWaveFile
-    = std::size_t{kLongestSoundSeconds} * 48000 * 2 * 2 + std::size_t{64} * 1024;
 
 // Decoded sound in the output's format (see mixer_media.h), in memory that
 // SDL allocated.

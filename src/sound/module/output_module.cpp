@@ -4,7 +4,7 @@
 
 #include "sound/output_module.h"
 
-#include "sound/mixer_media.h"
+#include "sound/mixer/mixer_media.h"
 
 extern "C" __attribute__((visibility("default"))) sound::MediaCommands* omikuji_open_audio_output()
 {
