@@ -12,11 +12,16 @@ as argv[1], types a name and presses Return with xdotool, waits for the
 result pane's announcement, and prints what it read, one item a line:
   TREE <depth> <role> | <name> | <showing>   the tree after the draw
   ANNOUNCED <name>                            a shown label of the announced pane
+  BEFORE <text>                               the slip number box's text
+                                              before the press
   NUMBER <text>                               the slip number box's text
   LABELLED <name>                             the name box's accessible name
   EVENT <type> <role> | <name>                events received after the press
   ABOUT <depth> <role> | <name>               the box that F1 opens then, its
                                               line breaks written as \\n
+Roles are written by their AT-SPI enum names ("push button"), which stay the
+same across releases, while the names the library gives them change (Debian
+13's calls a push button "button").
 """
 import subprocess
 import sys
@@ -25,7 +30,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TIMEOUT = 30
@@ -60,6 +65,22 @@ def walk(obj, depth=0):
             yield from walk(child, depth + 1)
 
 
+def role(obj):
+    return Atspi.Role(int(obj.getRole())).value_nick.replace("-", " ")
+
+
+def number_box(app):
+    for _, obj in walk(app):
+        if obj.getRole() == pyatspi.ROLE_TEXT and obj.name == "おみくじ第…号":
+            return obj
+    return None
+
+
+def text_of(obj):
+    text = obj.queryText()
+    return text.getText(0, text.characterCount)
+
+
 def showing(obj):
     return obj.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -88,8 +109,8 @@ def main():
         if pressed["at"] is None:
             return
         src = event.source
-        role = src.getRoleName() if src else "?"
-        events.append("EVENT %s %s | %s" % (event.type, role, src.name if src else ""))
+        kind = role(src) if src else "?"
+        events.append("EVENT %s %s | %s" % (event.type, kind, src.name if src else ""))
         if event.type.startswith("object:state-changed:showing") and src \
                 and src.getRole() == pyatspi.ROLE_NOTIFICATION and announced["pane"] is None:
             announced["pane"] = [c.name for _, c in walk(src) if c is not src and showing(c) and c.name]
@@ -113,6 +134,8 @@ def main():
         xdotool("windowactivate", "--sync", window)
         xdotool("type", "--delay", "20", "Hanako")
         time.sleep(0.3)  # the button is enabled by a 10 ms poll
+        box = number_box(app)
+        print("BEFORE %s" % (text_of(box) if box is not None else "(no number box)"))
 
         def press():
             pressed["at"] = time.monotonic()
@@ -128,10 +151,9 @@ def main():
         pyatspi.Registry.start()
 
         for depth, obj in walk(app):
-            print("TREE %d %s | %s | %s" % (depth, obj.getRoleName(), obj.name, showing(obj)))
+            print("TREE %d %s | %s | %s" % (depth, role(obj), obj.name, showing(obj)))
             if obj.getRole() == pyatspi.ROLE_TEXT and obj.name == "おみくじ第…号":
-                text = obj.queryText()
-                print("NUMBER %s" % text.getText(0, text.characterCount))
+                print("NUMBER %s" % text_of(obj))
             if obj.getRole() == pyatspi.ROLE_TEXT and obj.getState().contains(pyatspi.STATE_EDITABLE):
                 print("LABELLED %s" % obj.name)
         for name in announced["pane"] or []:
@@ -139,7 +161,7 @@ def main():
         for line in events:
             print(line)
         for depth, obj in read_about(app):
-            print("ABOUT %d %s | %s" % (depth, obj.getRoleName(), obj.name.replace("\n", "\\n")))
+            print("ABOUT %d %s | %s" % (depth, role(obj), obj.name.replace("\n", "\\n")))
         return 0 if announced["pane"] is not None else 1
     finally:
         program.kill()
