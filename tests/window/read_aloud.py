@@ -19,9 +19,8 @@ result pane's announcement, and prints what it read, one item a line:
   EVENT <type> <role> | <name>                events received after the press
   ABOUT <depth> <role> | <name>               the box that F1 opens then, its
                                               line breaks written as \\n
-Roles are written by their AT-SPI enum names ("push button"), which stay the
-same across releases, while the names the library gives them change (Debian
-13's calls a push button "button").
+Roles are written as Debian 12's AT-SPI names them. Debian 13's renamed the
+push button "button"; its role number stayed, so it is read by that.
 """
 import subprocess
 import sys
@@ -30,7 +29,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TIMEOUT = 30
@@ -65,8 +64,11 @@ def walk(obj, depth=0):
             yield from walk(child, depth + 1)
 
 
+RENAMED_ROLES = {int(pyatspi.ROLE_PUSH_BUTTON): "push button"}
+
+
 def role(obj):
-    return Atspi.Role(int(obj.getRole())).value_nick.replace("-", " ")
+    return RENAMED_ROLES.get(int(obj.getRole()), obj.getRoleName())
 
 
 def number_box(app):
