@@ -38,9 +38,15 @@ TIMEOUT = 30
 def screen_reader_on():
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     for prop in ("IsEnabled", "ScreenReaderEnabled"):
-        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.Status", prop, GLib.Variant("b", True))),
-                      None, Gio.DBusCallFlags.NONE, -1, None)
+        try:
+            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                          GLib.Variant("(ssv)", ("org.a11y.Status", prop, GLib.Variant("b", True))),
+                          None, Gio.DBusCallFlags.NONE, -1, None)
+        except GLib.Error:
+            # The accessibility bus of Debian 14 (testing) has dropped
+            # ScreenReaderEnabled; IsEnabled alone turns the bridge on.
+            if prop == "IsEnabled":
+                raise
 
 
 def xdotool(*args):
