@@ -32,6 +32,7 @@
 #include "figures.h"
 #include "mix_watch.h"
 #include "processes.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "sound/mixer/mixer_media.h"
 

@@ -8,7 +8,7 @@
 #include "command_line/command_line.h"
 #include "command_line/usage.h"
 #include "app/window_icon.h"
-#include "sound/media_commands.h"
+#include "sound/sound_output.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(MainWindow::windowFont());
 
     forms::Runtime runtime(QStringLiteral("おみくじ"));
-    const auto media = sound::openMixer();
+    const auto media = sound::openSoundOutput();
     MainWindow window(runtime, *media);
     window.show();
     return QApplication::exec();

@@ -4,7 +4,6 @@
 
 #include "sound/output_loader.h"
 
-#include "base/program_directory.h"
 #include "sound/command_parser.h"
 #include "sound/output_identity.h"
 #include "sound/output_module.h"
@@ -228,15 +227,6 @@ private:
 std::unique_ptr<MediaCommands> openOutputLoader(std::string modulePath)
 {
     return std::make_unique<OutputLoader>(std::move(modulePath));
-}
-
-std::unique_ptr<MediaCommands> openMixer()
-{
-    const std::string directory = base::programDirectory();
-    // Without the program's own folder there is nowhere safe to load the
-    // module from: the loader then plays silently and says why.
-    return openOutputLoader(
-        directory.empty() ? std::string() : (std::filesystem::path(directory) / OMIKUJI_AUDIO_MODULE).string());
 }
 
 }  // namespace sound

@@ -11,7 +11,7 @@
 
 namespace sound {
 
-// What openMixer() gives: a stand-in for the output that loads the audio
+// What openSoundOutput() gives (sound_output.h): a stand-in for the output that loads the audio
 // module (output_module.h) from `modulePath` only when the output is needed,
 // and from then on passes every command to the output the module creates.
 //   construction  loads nothing;

@@ -7,6 +7,7 @@
 // are already in the output format, so one sound comes out bit for bit and
 // two sounds come out as their exact sum.
 
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "tests/sound/wave_files.h"
 

@@ -5,6 +5,7 @@
 // Without a usable audio output. Alone in its own program, because the one
 // line about it is printed once per run.
 
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "tests/sound/wave_files.h"
 

@@ -8,6 +8,7 @@
 // the output, which waits for that thread, does not return. Alone in its own
 // program, since the stalled close holds SDL's audio until the FIFO is read.
 
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "tests/sound/wave_files.h"
 

@@ -6,6 +6,7 @@
 // without playing it anywhere.
 
 #include "omikuji_facts.h"
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "sound/mixer/wave_file.h"
 #include "tests/sound/wave_files.h"

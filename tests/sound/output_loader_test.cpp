@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The output as the program gets it from sound::openMixer(): loaded from the
+// The output as the program gets it from sound::openSoundOutput(): loaded from the
 // audio module beside this test, which links no SDL of its own, so that the
 // process's mappings show whether the module was loaded. On SDL's dummy
 // driver. Once loaded, the module stays for the rest of the process: ctest
@@ -10,7 +10,9 @@
 // order.
 
 #include "omikuji_facts.h"
+#include "sound/command_parser.h"
 #include "sound/output_loader.h"
+#include "sound/sound_output.h"
 #include "tests/sound/wave_files.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +58,7 @@ protected:
 TEST_F(Loader, TheStartUpsClosesAndMalformedCommandsLoadNothing)
 {
     ASSERT_FALSE(sdlLoaded()) << "SDL was loaded before the loader was made";
-    const auto media = sound::openMixer();
+    const auto media = sound::openSoundOutput();
     EXPECT_EQ(close(*media, s1), sound::kDeviceNotOpen);
     EXPECT_EQ(close(*media, s2), sound::kDeviceNotOpen);
     EXPECT_EQ(media->send("stop"), sound::kUnknownCommand);
@@ -83,7 +85,7 @@ class LoaderFirstPlay : public Loader, public testing::WithParamInterface<FirstP
 TEST_P(LoaderFirstPlay, PlaysThroughTheModule)
 {
     const FirstPlay& p = GetParam();
-    const auto media = sound::openMixer();
+    const auto media = sound::openSoundOutput();
     EXPECT_EQ(close(*media, s1), sound::kDeviceNotOpen);
     if (p.prepare) {
         media->prepare();

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "sound/command_parser.h"
 #include "tests/sound/wave_files.h"
 
 #include <chrono>

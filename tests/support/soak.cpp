@@ -7,7 +7,9 @@
 #include "forms/runtime.h"
 #include "fortune/fortune_table.h"
 #include "omikuji_facts.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
+#include "sound/sound_output.h"
 #include "tests/support/draws.h"
 #include "tests/support/recording_media.h"
 #include "tests/support/test_runtime.h"
@@ -93,7 +95,7 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SoakFigures figures;
-    const auto output = sound::openMixer();
+    const auto output = sound::openSoundOutput();
     RecordingMedia media(*output);
     TestRuntime runtime;
     runtime.directory = forms::programDirectory();  // the build's S1.wav and S2.wav

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "omikuji_facts.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "tests/support/display_probe.h"
 #include "tests/support/draws.h"

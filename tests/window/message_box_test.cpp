@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "sound/command_parser.h"
 #include "tests/support/main_window_test.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,10 @@
 //
 // The media commands as the Windows program sends them, through MCI.
 #include "base/program_directory.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "sound/mixer/wave_file.h"
+#include "sound/sound_output.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ protected:
     std::int32_t play(const std::string& path) { return media->send(sound::command("play", path)); }
     std::int32_t close(const std::string& path) { return media->send(sound::command("close", path)); }
 
-    std::unique_ptr<sound::MediaCommands> media = sound::openMixer();
+    std::unique_ptr<sound::MediaCommands> media = sound::openSoundOutput();
     fs::path dir;
 };
 

@@ -5,7 +5,7 @@
 #include "sound/mixer/mixer_media.h"
 
 #include "sound/command_parser.h"
-#include "sound/output_identity.h"
+#include "sound/mixer/mixer_identity.h"
 #include "sound/mixer/quiet_alsa.h"
 #include "sound/mixer/wave_file.h"
 

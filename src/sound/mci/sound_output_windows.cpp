@@ -5,7 +5,7 @@
 // Each path is one MCI device under an alias of ours, so different paths play
 // over each other, as the mixer's devices do on Linux.
 #include "sound/command_parser.h"
-#include "sound/media_commands.h"
+#include "sound/sound_output.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -150,6 +150,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MediaCommands> openMixer() { return std::make_unique<MciMedia>(); }
+std::unique_ptr<MediaCommands> openSoundOutput() { return std::make_unique<MciMedia>(); }
 
 }  // namespace sound
