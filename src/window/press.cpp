@@ -42,7 +42,7 @@ void MainWindow::onDrawClicked()
 void MainWindow::drawStage()
 {
     runtime().randomize();
-    bannerTint_ = static_cast<std::int16_t>(std::floor(runtime().rnd() * 10));
+    bannerTint_ = static_cast<std::int16_t>(std::floor(runtime().random() * 10));
     closeDrawSound();
     playDrawSound();
     banner.BackColor = colours::kBannerTints[bannerTint_ % 4];
@@ -56,7 +56,7 @@ void MainWindow::drawStage()
     fortuneTitle.ForeColor = colours::kTitleText;
     fortuneMessage.ForeColor = colours::kNavy;
     runtime().randomize();
-    slipNumber.Text = slip::text(runtime().rnd());
+    slipNumber.Text = slip::text(runtime().random());
     applyFortune(slip::fortuneNumber(slipNumber.Text));
 }
 

@@ -33,6 +33,6 @@ void MainWindow::punishment()
 void MainWindow::flight()
 {
     drawButton.Caption = "OH NO!!";
-    runtime().msgBox("神の怒りを買いました。急いで逃げます＞＞＞＞＞", surface());
+    runtime().messageBox("神の怒りを買いました。急いで逃げます＞＞＞＞＞", surface());
     unload();
 }
