@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/faces.h"
 
+namespace window {
+
 // The two Japanese gothic faces Debian packages (fonts-ipafont-gothic,
 // fonts-noto-cjk); fontconfig itself would pick a Latin face.
 QStringList japaneseSubstitutes() { return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")}; }
+
+}  // namespace window

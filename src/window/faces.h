@@ -7,4 +7,8 @@
 // The Japanese gothic faces that stand in for the layout's face where the
 // system lacks it, best first. Each system has its own (faces.cpp,
 // faces_windows.cpp); call it once an application exists.
+namespace window {
+
 QStringList japaneseSubstitutes();
+
+}  // namespace window

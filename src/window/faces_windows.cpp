@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontDatabase>
 
+namespace window {
+
 // A Japanese Windows has the layout's face itself. Other installs have the
 // faces Windows ships for Japanese, under their English names; a machine
 // without them (such as wine) still has whatever Japanese face it holds, which
@@ -25,3 +27,5 @@ QStringList japaneseSubstitutes()
             QStringLiteral("Liberation Sans")});
     return faces;
 }
+
+}  // namespace window

@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
             std::printf("%.*s\n", int(row.title.size()), row.title.data());
         return 0;
     }
-    const auto row = fortune::lookup(slip::fortuneNumber(QString::fromUtf8(argv[1])));
+    const auto row = fortune::lookup(window::fortuneNumber(QString::fromUtf8(argv[1])));
     if (row)
         std::fwrite(row->title.data(), 1, row->title.size(), stdout);
     return 0;
