@@ -23,7 +23,7 @@
 
 #include "figures.h"
 #include "mix_watch.h"
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 #include "processes.h"
 #include "sound/command_parser.h"
 #include "sound/media_commands.h"

@@ -31,6 +31,7 @@
 
 #include "figures.h"
 #include "mix_watch.h"
+#include "omikuji/facts.h"
 #include "processes.h"
 #include "sound/command_parser.h"
 #include "sound/media_commands.h"
@@ -90,7 +91,7 @@ void commandTimes(const std::filesystem::path& directory)
 {
     const auto media = sound::openMixerOutput();
     std::printf("%-8s %-12s %12s %12s   (microseconds over %d repeats)\n", "sound", "case", "median", "max", kRepeats);
-    for (const char* name : {"S1.wav", "S2.wav"}) {
+    for (const char* name : {OMIKUJI_DRAW_SOUND, OMIKUJI_STRIKE_SOUND}) {
         const std::string path = (directory / name).string();
         const std::string close = sound::command("close", path);
         const std::string play = sound::command("play", path);
@@ -152,7 +153,7 @@ bool waitForTheOutputToClose(std::chrono::seconds limit)
 
 void restCosts(const std::filesystem::path& directory, std::chrono::seconds length)
 {
-    const std::string s1 = (directory / "S1.wav").string();
+    const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
     const auto soundEnds = std::chrono::seconds(2);
 
     const auto media = sound::openMixerOutput();
@@ -190,8 +191,8 @@ void printLatency(const char* what, const std::vector<double>& ms)
 
 void latencies(const std::filesystem::path& directory, int runs)
 {
-    const std::string s1 = (directory / "S1.wav").string();
-    const std::string s2 = (directory / "S2.wav").string();
+    const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
+    const std::string s2 = (directory / OMIKUJI_STRIKE_SOUND).string();
     // The hook stays set while the mixer opens and closes the output.
     Mix_SetPostMix(bench::watchMix, nullptr);
 

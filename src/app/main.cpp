@@ -8,6 +8,7 @@
 #include "command_line/command_line.h"
 #include "command_line/usage.h"
 #include "app/window_icon.h"
+#include "omikuji/facts.h"
 #include "sound/sound_output.h"
 #include "window/main_window.h"
 

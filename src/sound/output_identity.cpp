@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "omikuji/facts.h"
 #include "sound/output_identity.h"
 
 #include <cstdlib>

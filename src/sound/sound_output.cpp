@@ -5,6 +5,7 @@
 #include "sound/sound_output.h"
 
 #include "base/program_directory.h"
+#include "omikuji/facts.h"
 #include "sound/output_loader.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 #include "command_line/command_line.h"
 #include "command_line/usage.h"
 

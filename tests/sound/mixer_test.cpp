@@ -5,7 +5,7 @@
 // The mixer's command results on SDL's dummy driver, which consumes the output
 // without playing it anywhere.
 
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 #include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "sound/mixer/wave_file.h"

@@ -9,7 +9,7 @@
 // runs each test in a process of its own, and run together they run in this
 // order.
 
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 #include "sound/command_parser.h"
 #include "sound/output_loader.h"
 #include "sound/sound_output.h"

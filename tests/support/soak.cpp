@@ -6,7 +6,7 @@
 
 #include "forms/runtime.h"
 #include "fortune/fortune_table.h"
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 #include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "sound/sound_output.h"

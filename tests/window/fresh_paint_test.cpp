@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 #include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "tests/support/display_probe.h"
