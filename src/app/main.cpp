@@ -22,10 +22,10 @@ int main(int argc, char* argv[])
 {
     const command_line::CommandLine line = command_line::parseCommandLine({argv, argv + argc});
     switch (line.action) {
-    case command_line::CommandLine::Action::help: std::fputs(command_line::helpText().c_str(), stdout); return 0;
-    case command_line::CommandLine::Action::version: std::fputs(command_line::versionText().c_str(), stdout); return 0;
-    case command_line::CommandLine::Action::error: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
-    case command_line::CommandLine::Action::run: break;
+    case command_line::CommandLine::Action::kHelp: std::fputs(command_line::helpText().c_str(), stdout); return 0;
+    case command_line::CommandLine::Action::kVersion: std::fputs(command_line::versionText().c_str(), stdout); return 0;
+    case command_line::CommandLine::Action::kError: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
+    case command_line::CommandLine::Action::kRun: break;
     }
     const forms::DisplayRequest request{line.platform, line.display};
     if (!forms::displayNamed(request)) {

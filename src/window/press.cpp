@@ -66,10 +66,10 @@ void MainWindow::applyFortune(int number)
     if (!row)
         return;
     switch (row->effect) {
-    case fortune::Effect::none: break;
-    case fortune::Effect::greenTitle: fortuneTitle.ForeColor = window::colours::kGreen; break;
-    case fortune::Effect::redTitle: fortuneTitle.ForeColor = window::colours::kRed; break;
-    case fortune::Effect::blackout:
+    case fortune::Effect::kNone: break;
+    case fortune::Effect::kGreenTitle: fortuneTitle.ForeColor = window::colours::kGreen; break;
+    case fortune::Effect::kRedTitle: fortuneTitle.ForeColor = window::colours::kRed; break;
+    case fortune::Effect::kBlackout:
         fortuneTitle.ForeColor = window::colours::kRed;
         fortuneMessage.ForeColor = window::colours::kRed;
         BackColor = window::colours::kWindowDark;
@@ -78,7 +78,7 @@ void MainWindow::applyFortune(int number)
     }
     fortuneTitle.Caption = QString::fromUtf8(row->title);
     fortuneMessage.Caption = QString::fromUtf8(row->message);
-    if (row->effect == fortune::Effect::blackout) {
+    if (row->effect == fortune::Effect::kBlackout) {
         closeStrikeSound();
         playStrikeSound();
     }

@@ -325,14 +325,14 @@ TEST(FortuneTable, TitlesAndMessagesAreWellFormedOneLineTexts)
 TEST(FortuneTable, OnlyFourRowsCarryAnEffect)
 {
     const std::map<int, Effect> effects = {
-        {33, Effect::greenTitle},
-        {66, Effect::redTitle},
-        {152, Effect::redTitle},
-        {186, Effect::blackout},
+        {33, Effect::kGreenTitle},
+        {66, Effect::kRedTitle},
+        {152, Effect::kRedTitle},
+        {186, Effect::kBlackout},
     };
     for (const auto& row : rows()) {
         const auto it = effects.find(row.number);
-        const Effect expected = it != effects.end() ? it->second : Effect::none;
+        const Effect expected = it != effects.end() ? it->second : Effect::kNone;
         EXPECT_EQ(row.effect, expected) << "row " << row.number;
     }
 }
