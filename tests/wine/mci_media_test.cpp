@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
-// SPDX-License-Identifier: MIT
 //
+// SPDX-License-Identifier: MIT
+
 // The media commands as the Windows program sends them, through MCI.
 #include "base/program_directory.h"
 #include "omikuji/facts.h"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
-// SPDX-License-Identifier: MIT
 //
+// SPDX-License-Identifier: MIT
+
 // slip_title NUMBER: prints, in UTF-8, the title of the fortune that the slip
 // number NUMBER draws, and nothing when it draws no row.
 // slip_title --all: prints every title of the table, one a line.

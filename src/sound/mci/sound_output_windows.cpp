@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
-// SPDX-License-Identifier: MIT
 //
+// SPDX-License-Identifier: MIT
+
 // The audio output on Windows: the system's own media control interface.
 // Each path is one MCI device under an alias of ours, so different paths play
 // over each other, as the mixer's devices do on Linux.
