@@ -143,9 +143,8 @@ bool waitForTheOutputToClose(std::chrono::seconds limit)
 {
     const auto deadline = Clock::now() + limit;
     while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-        if (Clock::now() > deadline) {
+        if (Clock::now() > deadline)
             return false;
-        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
@@ -256,9 +255,8 @@ void loaderLatencies(const std::filesystem::path& directory, int runs)
     for (int run = 0; run < runs; ++run) {
         for (int c = 0; c < 3; ++c) {
             const std::array<double, 3> f = firstPlay(program, modes[c], directory.string());
-            if (c == 0) {
+            if (c == 0)
                 loads.push_back(f[0]);
-            }
             sends[c].push_back(f[1]);
             heard[c].push_back(f[2]);
         }
@@ -267,13 +265,11 @@ void loaderLatencies(const std::filesystem::path& directory, int runs)
     std::printf(
         "\nThe program's first play, through its loader (a fresh process each)   median      max   within %.1f ms\n",
         kDisplayFrameMs);
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < 3; ++c)
         printLatency(names[c], heard[c]);
-    }
     std::printf("  of which the play's send:\n");
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < 3; ++c)
         printLatency(names[c], sends[c]);
-    }
     const Figures load = summary(loads);
     std::printf("loading the audio module after prepare(): median %.2f ms, max %.2f ms\n", load.median, load.max);
     std::printf("first play after prepare() to the output: slowest %.2f ms of a %.1f ms display frame\n",

@@ -225,9 +225,8 @@ std::span<const Row> rows() { return table; }
 std::optional<Row> lookup(int number)
 {
     const auto* it = std::ranges::lower_bound(table, number, {}, &Row::number);
-    if (it == std::ranges::end(table) || it->number != number) {
+    if (it == std::ranges::end(table) || it->number != number)
         return std::nullopt;
-    }
     return *it;
 }
 

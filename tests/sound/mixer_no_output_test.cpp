@@ -31,9 +31,8 @@ void expectEveryCommandFails(sound::MediaCommands& media, const std::string& s1)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     for (const std::string& command : {sound::command("play", s1), sound::command("play", s1),
-             sound::command("close", s1), std::string("stop"), std::string("play")}) {
+             sound::command("close", s1), std::string("stop"), std::string("play")})
         EXPECT_EQ(media.send(command), sound::kNoAudioOutput) << command;
-    }
 }
 
 TEST(NoAudioOutput, EveryCommandFailsAndOneLineSaysSo)
