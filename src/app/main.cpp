@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "app/window_icon.h"
+#include "command_line/command_line.h"
+#include "command_line/usage.h"
 #include "forms/display.h"
 #include "forms/runtime.h"
 #include "forms/translation.h"
-#include "command_line/command_line.h"
-#include "command_line/usage.h"
-#include "app/window_icon.h"
 #include "omikuji/facts.h"
 #include "sound/sound_output.h"
 #include "window/main_window.h"

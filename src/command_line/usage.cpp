@@ -27,9 +27,9 @@ std::string helpText()
 
 std::string versionText()
 {
-    return OMIKUJI_NAME " " OMIKUJI_VERSION "\n" OMIKUJI_COPYRIGHT "\n"
-           "Released under the " OMIKUJI_LICENCE " licence: you may pass it on and change it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+    return std::string(OMIKUJI_NAME " " OMIKUJI_VERSION "\n" OMIKUJI_COPYRIGHT "\n")
+        + "Released under the " OMIKUJI_LICENCE " licence: you may pass it on and change it.\n"
+        + "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace command_line

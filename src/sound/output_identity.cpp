@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "omikuji/facts.h"
 #include "sound/output_identity.h"
+
+#include "omikuji/facts.h"
 
 #include <cstdlib>
 

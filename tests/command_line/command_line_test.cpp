@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "omikuji/facts.h"
 #include "command_line/command_line.h"
 #include "command_line/usage.h"
+#include "omikuji/facts.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,8 @@ const Case kCases[] = {
     {"unknown short option", {"-x"}, Action::kError, "omikuji: unknown option '-x'; try 'omikuji --help'", {}, "", ""},
     {"help with a value", {"--help=all"}, Action::kError, "omikuji: unknown option '--help=all'; try 'omikuji --help'",
         {}, "", ""},
-    {"version abbreviated", {"--vers"}, Action::kError, "omikuji: unknown option '--vers'; try 'omikuji --help'", {}, "",
-        ""},
+    {"version abbreviated", {"--vers"}, Action::kError, "omikuji: unknown option '--vers'; try 'omikuji --help'", {},
+        "", ""},
     {"a lone dash", {"-"}, Action::kError, "omikuji: unexpected argument '-'; try 'omikuji --help'", {}, "", ""},
     {"a file name", {"slip.txt"}, Action::kError, "omikuji: unexpected argument 'slip.txt'; try 'omikuji --help'", {},
         "", ""},
@@ -82,8 +82,8 @@ const Case kCases[] = {
         {"-platform", "xcb", "-display", ":5"}, "xcb", ":5"},
     {"Qt's options with two dashes", {"--platform", "offscreen", "--style", "fusion"}, Action::kRun, "",
         {"--platform", "offscreen", "--style", "fusion"}, "offscreen", ""},
-    {"a value that looks like an option", {"-qwindowtitle", "--help"}, Action::kRun, "", {"-qwindowtitle", "--help"}, "",
-        ""},
+    {"a value that looks like an option", {"-qwindowtitle", "--help"}, Action::kRun, "", {"-qwindowtitle", "--help"},
+        "", ""},
     {"Qt's flags and joined values", {"-reverse", "-style=fusion", "-stylesheet=a.qss", "-nograb"}, Action::kRun, "",
         {"-reverse", "-style=fusion", "-stylesheet=a.qss", "-nograb"}, "", ""},
     {"Japanese window title", {"-qwindowtitle", "おみくじ"}, Action::kRun, "", {"-qwindowtitle", "おみくじ"}, "", ""},

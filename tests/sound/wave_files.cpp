@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "sound/command_parser.h"
 #include "tests/sound/wave_files.h"
+
+#include "sound/command_parser.h"
 
 #include <chrono>
 #include <cmath>

@@ -157,10 +157,10 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
             check.equal("the button", window.drawButton.Caption(), QStringLiteral("占う"));
             check.equal("the draw sound", played(drawSound), true);
             check.equal("the strike sound", played(strikeSound), slip % 200 == 186);
-            check.equal(
-                "the window", window.BackColor(), slip % 200 == 186 ? window::colours::kWindowDark : window::colours::kWindowLight);
-            check.equal(
-                "the pane", window.resultPane.BackColor(), slip % 200 == 186 ? window::colours::kWindowDark : window::colours::kWhite);
+            check.equal("the window", window.BackColor(),
+                slip % 200 == 186 ? window::colours::kWindowDark : window::colours::kWindowLight);
+            check.equal("the pane", window.resultPane.BackColor(),
+                slip % 200 == 186 ? window::colours::kWindowDark : window::colours::kWhite);
         } else if (stage < kPressesAName) {
             title = QStringLiteral("おしまい");
             message = QStringLiteral("一日に何度も見ると「天誅！」ですよ。");

@@ -49,7 +49,8 @@ TEST_F(PressSequence, EscalatesFromFortunesToTheEnd)
         {8, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
         {9, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
         {10, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
-        {11, "さっさと占え！", "！！！！！", "おしまい", kSlaughter, dark, dark, titleText, red, true, kStruck, kStruck},
+        {11, "さっさと占え！", "！！！！！", "おしまい", kSlaughter, dark, dark, titleText, red, true, kStruck,
+            kStruck},
     };
     const auto path = [this](Sound s) { return s == kDrawn ? drawSound() : strikeSound(); };
     // Row 189 has a message of its own; take it from the first draw.

@@ -35,7 +35,8 @@ TEST(WorkingDirectory, WithoutProcNothingIsLoadedFromIt)
     ASSERT_TRUE(planted.isValid());
     const QDir folder(planted.path());
     ASSERT_TRUE(QFile::copy(PLANTED_MODULE, folder.filePath(OMIKUJI_AUDIO_MODULE)));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(OMIKUJI_BINARY).section('/', 0, -2) + "/" OMIKUJI_DRAW_SOUND, folder.filePath(OMIKUJI_DRAW_SOUND)));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OMIKUJI_BINARY).section('/', 0, -2) + "/" OMIKUJI_DRAW_SOUND,
+        folder.filePath(OMIKUJI_DRAW_SOUND)));
     const QString mark = folder.filePath("mapped");
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -52,10 +52,8 @@ bool fileProblem(MCIERROR error)
     case MCIERR_INVALID_FILE:
     case MCIERR_FILE_READ:
     case MCIERR_FILENAME_REQUIRED:
-    case MCIERR_UNSUPPORTED_FUNCTION:
-        return true;
-    default:
-        return false;
+    case MCIERR_UNSUPPORTED_FUNCTION: return true;
+    default: return false;
     }
 }
 
@@ -135,7 +133,8 @@ private:
             return fileProblem(error) ? kCannotOpenFile : kNoAudioOutput;
 
         std::wstring length;
-        if (mci(L"set " + alias + L" time format milliseconds") != 0 || mci(L"status " + alias + L" length", &length) != 0
+        if (mci(L"set " + alias + L" time format milliseconds") != 0
+            || mci(L"status " + alias + L" length", &length) != 0
             || _wtoi64(length.c_str()) > std::int64_t{kLongestSoundSeconds} * 1000) {
             mci(L"close " + alias);
             return kCannotOpenFile;
