@@ -216,8 +216,9 @@ TEST_P(DiskMixerRestart, StartsTheSoundAgainFromItsBeginning)
 {
     const Samples sound = seconds(3, {440.3, 660.7});
     const std::string path = playForAWhile(sound);
-    if (GetParam().closeFirst)
+    if (GetParam().closeFirst) {
         EXPECT_EQ(close(path), sound::kOk);
+    }
     EXPECT_EQ(play(path), sound::kOk);
     runFor(8192);
     const Mix out = mixOf(finish());

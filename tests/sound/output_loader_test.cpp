@@ -91,8 +91,9 @@ TEST_P(LoaderFirstPlay, PlaysThroughTheModule)
         media->prepare();
         media->prepare();
     }
-    if (p.waitForTheLoad)
+    if (p.waitForTheLoad) {
         ASSERT_TRUE(sound_test::sdlLoadedSoon()) << "prepare() did not load the output";
+    }
     EXPECT_EQ(play(*media, s1), sound::kOk);
     EXPECT_TRUE(sound_test::sdlLoadedSoon());
     EXPECT_EQ(play(*media, s2), sound::kOk);

@@ -66,8 +66,9 @@ TEST(ScreenReader, ReadsTheFortuneAfterAKeyboardDraw)
     const auto row = fortune::lookup(int(slip % 200));
     const QString title = row ? QString::fromUtf8(row->title) : QString();
     const QString message = row ? QString::fromUtf8(row->message) : QString("まずは、名前を教えてください。");
-    if (!title.isEmpty())
+    if (!title.isEmpty()) {
         EXPECT_TRUE(r.announced.contains(title)) << r.announced.join('|').toStdString();
+    }
     EXPECT_TRUE(r.announced.contains(message)) << r.announced.join('|').toStdString();
     EXPECT_TRUE(r.tree.contains("label | " + (title.isEmpty() ? message : title) + " | True"));
 
