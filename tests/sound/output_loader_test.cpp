@@ -199,7 +199,7 @@ TEST_F(Loader, ShutdownDoesNotWaitLongForALoadInProgress)
 // a "close" drops it again.
 TEST_F(Loader, APlayNeverWaitsForTheLoad)
 {
-    const std::string module = dir / "omikuji-audio.so";
+    const std::string module = dir / OMIKUJI_AUDIO_MODULE;
     ASSERT_EQ(mkfifo(module.c_str(), 0600), 0);
     // Lets the load fail and its thread end after 3 s, so that a loader that
     // waits for its load fails the test rather than hangs it.
