@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// One first play through the program's own output, sound::openSoundOutput(), in a
-// process that links no SDL, as the program does: the audio module, and SDL
-// with it, is loaded only when prepare() or the play asks for it. sound_bench
+// One first play through the program's own output, sound::openSoundOutput(),
+// in a process that links no SDL, as the program does: the audio module, and
+// SDL with it, is loaded only when prepare() or the play asks for it. sound_bench
 // runs it, a fresh process for every run and case, and sums its figures up.
 //
 // Usage: first_play CASE DIRECTORY   (DIRECTORY holds S1.wav and S2.wav)

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The output as the program gets it from sound::openSoundOutput(): loaded from the
-// audio module beside this test, which links no SDL of its own, so that the
+// The output as the program gets it from sound::openSoundOutput(): loaded from
+// the audio module beside this test, which links no SDL of its own, so that the
 // process's mappings show whether the module was loaded. On SDL's dummy
 // driver. Once loaded, the module stays for the rest of the process: ctest
 // runs each test in a process of its own, and run together they run in this
