@@ -24,7 +24,7 @@
 #include "figures.h"
 #include "mix_watch.h"
 #include "omikuji_facts.h"
-#include "processes.h"
+#include "tests/support/process.h"
 #include "sound/media_commands.h"
 
 #include <chrono>
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     if (argc != 3 || (mode != "prepared" && mode != "straight" && mode != "unprepared"))
         return fail("usage: first_play prepared|straight|unprepared DIRECTORY");
     const std::filesystem::path directory = argv[2];
-    const std::string module = bench::besideThisProgram(OMIKUJI_AUDIO_MODULE);
+    const std::string module = test_support::besideThisProgram(OMIKUJI_AUDIO_MODULE);
     const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
     const std::string s2 = (directory / OMIKUJI_STRIKE_SOUND).string();
 
