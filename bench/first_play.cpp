@@ -24,8 +24,8 @@
 #include "figures.h"
 #include "mix_watch.h"
 #include "omikuji_facts.h"
-#include "tests/support/process.h"
 #include "sound/media_commands.h"
+#include "tests/support/process.h"
 
 #include <chrono>
 #include <cstdint>

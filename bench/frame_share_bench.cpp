@@ -54,8 +54,9 @@ bool runSlideBench(const std::string& presses, const std::vector<std::string>& e
 {
     std::fflush(stdout);
     const int status = test_support::waitForExit(
-        test_support::spawn({{test_support::besideThisProgram("slide_bench"), presses}, env, test_support::Launch::kInherit}), nullptr,
-        std::chrono::seconds(300));
+        test_support::spawn(
+            {{test_support::besideThisProgram("slide_bench"), presses}, env, test_support::Launch::kInherit}),
+        nullptr, std::chrono::seconds(300));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "frame_share_bench: slide_bench failed\n");
         return false;
@@ -123,7 +124,7 @@ pid_t startWeston(const QString& runtimeDir, const QString& socket, const QStrin
 {
     const int file = open(qPrintable(log), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const pid_t weston = test_support::spawn({{"weston", "--backend=headless-backend.so", "--use-pixman",
-                                           "--socket=" + socket.toStdString(), "--idle-time=0"},
+                                                  "--socket=" + socket.toStdString(), "--idle-time=0"},
         {"XDG_RUNTIME_DIR=" + runtimeDir.toStdString(), "WAYLAND_DEBUG=server"}, file});
     close(file);
     for (int i = 0; i < 100; ++i) {

@@ -15,9 +15,9 @@
 
 #include "figures.h"
 #include "forms/pacer.h"
-#include "tests/support/process.h"
 #include "tests/support/draws.h"
 #include "tests/support/event_log.h"
+#include "tests/support/process.h"
 #include "tests/support/recording_media.h"
 #include "tests/support/test_runtime.h"
 #include "window/main_window.h"

@@ -31,9 +31,9 @@
 
 #include "figures.h"
 #include "mix_watch.h"
-#include "tests/support/process.h"
 #include "sound/media_commands.h"
 #include "sound/mixer/mixer_media.h"
+#include "tests/support/process.h"
 
 #include <SDL_mixer.h>
 

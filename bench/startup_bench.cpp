@@ -34,8 +34,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-using test_support::RealProgram;
 using bench::median;
+using test_support::RealProgram;
 
 constexpr int kWidth = 469;
 constexpr int kHeight = 287;
