@@ -16,6 +16,8 @@
 #                                  worth keeping in the log)
 #   summary LABEL                  prints "LABEL: N passed, N failed" and
 #                                  returns 1 when a check failed
+#   wait_until TENTHS COMMAND...   runs COMMAND every 0.1 s until it
+#                                  succeeds, TENTHS times at the most
 
 checks_passed=0
 checks_failed=0
@@ -45,4 +47,13 @@ check() {
 summary() {
     echo "$1: $checks_passed passed, $checks_failed failed"
     ((checks_failed == 0))
+}
+
+wait_until() {
+    local tries=$1
+    shift
+    until "$@"; do
+        ((--tries > 0)) || return 1
+        sleep 0.1
+    done
 }
