@@ -140,6 +140,18 @@ void RealProgram::typeName() const
     type("Ken");
 }
 
+QString RealProgram::waitForWindowNamed(const QString& pattern, milliseconds limit) const
+{
+    const auto deadline = Clock::now() + limit;
+    do {
+        const QString found = xdotool({"search", "--onlyvisible", "--name", pattern}, 2'000).split('\n').value(0);
+        if (!found.isEmpty())
+            return found;
+        std::this_thread::sleep_for(100ms);
+    } while (Clock::now() < deadline);
+    return {};
+}
+
 bool RealProgram::press() const
 {
     const std::optional<QPoint> centre = drawButtonCentre();
@@ -201,7 +213,7 @@ std::optional<RealProgram::milliseconds> RealProgram::referencePress(
 QImage RealProgram::slipNumber()
 {
     if (!probe_)
-        probe_ = std::make_unique<DisplayProbe>();
+        probe_ = std::make_unique<DisplayProbe>(env.value("DISPLAY").toStdString());
     return probe_->grab(window_, QRect(112, 232, 105, 25));
 }
 

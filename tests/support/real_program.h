@@ -88,6 +88,10 @@ public:
     void type(const QString& text) const;
     // Activates the window and types a name, as a draw needs.
     void typeName() const;
+    // The first visible window whose title matches the pattern (as xdotool
+    // reads one) to show within `limit`, such as one of the program's dialogs;
+    // empty if none did.
+    QString waitForWindowNamed(const QString& pattern, milliseconds limit = milliseconds(10'000)) const;
     // Clicks in the middle of the draw button; false if its place is unknown.
     bool press() const;
     // Presses the draw button and returns how long the press kept the

@@ -70,10 +70,9 @@ protected:
 
     static QString xdotool(const QStringList& args) { return runTool("xdotool", args); }
 
-    static QString aboutBox()
-    {
-        return runTool("xdotool", {"search", "--onlyvisible", "--name", "^おみくじについて$"}, 2'000);
-    }
+    static constexpr const char* kAboutBox = "^おみくじについて$";
+
+    static QString aboutBox() { return runTool("xdotool", {"search", "--onlyvisible", "--name", kAboutBox}, 2'000); }
 };
 
 TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
@@ -84,12 +83,8 @@ TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
         "click", "3"});
     std::this_thread::sleep_for(300ms);
     xdotool({"key", "Down", "Return"});
-    QString box;
-    for (int i = 0; i < 30 && box.isEmpty(); ++i) {
-        std::this_thread::sleep_for(100ms);
-        box = aboutBox();
-    }
-    ASSERT_FALSE(box.isEmpty()) << "copy was offered before a draw, or the menu did not open";
+    ASSERT_FALSE(omikuji.waitForWindowNamed(kAboutBox, 3s).isEmpty())
+        << "copy was offered before a draw, or the menu did not open";
     EXPECT_TRUE(clipboard("UTF8_STRING").isEmpty());
     xdotool({"key", "Return"});
     for (int i = 0; i < 30 && !aboutBox().isEmpty(); ++i)

@@ -128,13 +128,9 @@ TEST_F(MachineFaults, AnAudioOutputThatCannotOpenLeavesItWorking)
         EXPECT_TRUE(omikuji.press()) << "draw_button gave no place";
         std::this_thread::sleep_for(milliseconds(60));
     }
-    QString box;
-    for (int i = 0; i < 100 && box.isEmpty(); ++i) {
-        box = xdotool({"search", "--onlyvisible", "--name", "^おみくじ$"}, 2'000);
-        std::this_thread::sleep_for(milliseconds(100));
-    }
+    const QString box = omikuji.waitForWindowNamed("^おみくじ$");
     ASSERT_FALSE(box.isEmpty()) << "no message box after twelve presses";
-    xdotool({"windowactivate", "--sync", box.split('\n').value(0)});
+    xdotool({"windowactivate", "--sync", box});
     xdotool({"key", "Return"});
     ASSERT_TRUE(omikuji.waitForEnd(milliseconds(5'000)));
     EXPECT_FALSE(omikuji.crashed());

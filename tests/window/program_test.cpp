@@ -62,14 +62,10 @@ TEST_F(Program, TwelvePressesUnderOneNameEndInTheMessageBox)
         EXPECT_TRUE(omikuji.press()) << "draw_button gave no place";
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
     }
-    QString box;
-    for (int i = 0; i < 100 && box.isEmpty(); ++i) {
-        box = run("xdotool", {"search", "--onlyvisible", "--name", "^おみくじ$"}, 2'000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const QString box = omikuji.waitForWindowNamed("^おみくじ$");
     ASSERT_FALSE(box.isEmpty()) << "no message box after twelve presses";
     EXPECT_TRUE(omikuji.running()) << "the program waits for the box";
-    xdotool({"windowactivate", "--sync", box.split('\n').value(0)});
+    xdotool({"windowactivate", "--sync", box});
     xdotool({"key", "Return"});
     EXPECT_TRUE(omikuji.endsCleanlyWithin(std::chrono::seconds(5)));
 }
