@@ -61,7 +61,13 @@ std::optional<QPoint> drawButtonCentre()
 QProcessEnvironment RealProgram::defaultEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_AUDIODRIVER", "dummy");
+    for (const std::string& change : Launch{}.env) {
+        const QString variable = QString::fromStdString(change);
+        if (variable.contains('='))
+            env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        else
+            env.remove(variable);
+    }
     return env;
 }
 

@@ -38,10 +38,10 @@ public:
     using Clock = std::chrono::steady_clock;
     using milliseconds = std::chrono::milliseconds;
 
-    // What the program starts with: this process's environment with SDL on
-    // its dummy driver, since no sound card is assumed; where its output and
-    // errors go (a Launch constant or a file descriptor); the directory it
-    // starts in, this process's own where empty.
+    // What the program starts with: this process's environment with the
+    // changes a Launch makes by default; where its output and errors go (a
+    // Launch constant or a file descriptor); the directory it starts in, this
+    // process's own where empty.
     QProcessEnvironment env = defaultEnvironment();
     int output = Launch::kDiscard;
     QString directory;
