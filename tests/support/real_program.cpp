@@ -71,7 +71,9 @@ QProcessEnvironment RealProgram::defaultEnvironment()
     return env;
 }
 
-RealProgram::~RealProgram()
+RealProgram::~RealProgram() { killIfRunning(); }
+
+void RealProgram::killIfRunning()
 {
     if (pid_ > 0 && !status_) {
         ::kill(pid_, SIGKILL);
@@ -81,7 +83,9 @@ RealProgram::~RealProgram()
 
 RealProgram::Clock::time_point RealProgram::launch(const QString& program, const QStringList& args)
 {
+    killIfRunning();
     display_ = connectDisplay(env.value("DISPLAY").toStdString());
+    probe_.reset();
     window_ = XCB_NONE;
     status_.reset();
     Launch launch{{program.toStdString()}, changesFrom(env), output, directory.toStdString()};

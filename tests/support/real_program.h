@@ -58,7 +58,8 @@ public:
     // false if none appeared.
     bool start(const QString& program, const QStringList& args = {});
     // Starts the program without waiting, on the X server that env names,
-    // and returns the moment just before it was started.
+    // and returns the moment just before it was started. A program this
+    // object started before and that still runs is killed first.
     Clock::time_point launch(const QString& program, const QStringList& args = {});
     // Looks once for the program's window, of that size where one is given;
     // true once it has been found.
@@ -113,6 +114,7 @@ public:
     static std::optional<milliseconds> referencePress(const QString& program, const QProcessEnvironment& env);
 
 private:
+    void killIfRunning();
     QImage slipNumber();
 
     Display display_;
