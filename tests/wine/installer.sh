@@ -7,16 +7,18 @@
 # resources and signatures, and command lines given as Windows gives them.
 # Sourced by tests/wine/run, which sets WINEPREFIX, drive_c, here and tools.
 
+# shellcheck disable=SC2154 # drive_c and OMIKUJI_TMP come from tests/wine/run.
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\omikuji'
+# shellcheck disable=SC2034 # tests/wine/run reads it.
 vendor_key='Software\The omikuji developers'
 
 # wine_command CODEPAGE LINE: runs LINE as one command line, the way a
 # shortcut or an uninstall tool starts the registry's QuietUninstallString:
 # wine quotes each argument that holds a space, and NSIS reads neither /D=
 # nor _?= quoted. cmd reads its batch file in the system's OEM code page
-# (437 in C.UTF-8, 932 in Japanese). Returns LINE's status.
+# (CP437 in C.UTF-8, CP932 in Japanese). Returns LINE's status.
 wine_command() {
-    printf '@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$2" | iconv -f UTF-8 -t "$1" >"$drive_c/command.bat"
+    printf '@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$2" | iconv -f UTF-8 -t "$1" >"$drive_c/command.bat" || return 125
     wine cmd /c 'C:\command.bat' </dev/null >/dev/null 2>&1
 }
 
@@ -55,18 +57,18 @@ uninstall_entry_is() {
     entry=$(uninstall_entry "$1")
     unix_folder=$(winepath -u "$folder" 2>/dev/null)
     size=$(du -sk --apparent-size "$unix_folder" | cut -f1)
-    python3 - "$folder" "$homepage" "$size" <<PY
+    python3 - "$folder" "$homepage" "$size" "$entry" <<'PY'
 import sys
 folder, homepage, size = sys.argv[1], sys.argv[2], int(sys.argv[3])
-entry = dict(line.split("=", 1) for line in """$entry""".splitlines() if "=" in line)
+entry = dict(line.split("=", 1) for line in sys.argv[4].splitlines() if "=" in line)
 want = {
     "DisplayName": "sz:おみくじ 1.0",
     "DisplayVersion": "sz:1.0",
     "Publisher": "sz:The omikuji developers",
-    "DisplayIcon": f"sz:{folder}\\\\omikuji.exe",
+    "DisplayIcon": f"sz:{folder}\\omikuji.exe",
     "InstallLocation": f"sz:{folder}",
-    "UninstallString": f'sz:"{folder}\\\\Uninstall.exe"',
-    "QuietUninstallString": f'sz:"{folder}\\\\Uninstall.exe" /S _?={folder}',
+    "UninstallString": f'sz:"{folder}\\Uninstall.exe"',
+    "QuietUninstallString": f'sz:"{folder}\\Uninstall.exe" /S _?={folder}',
     "NoModify": "dword:1",
     "NoRepair": "dword:1",
 }
@@ -91,7 +93,7 @@ no_key() { ! wine reg query "$1" </dev/null >/dev/null 2>&1; }
 start_menu() {
     case $1 in
         all) echo "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/おみくじ" ;;
-        user) echo "$drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/おみくじ" ;;
+        user) echo "$drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/おみくじ" ;;
     esac
 }
 
