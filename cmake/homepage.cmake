@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The omikuji developers
-# SPDX-License-Identifier: MIT
 #
+# SPDX-License-Identifier: MIT
+
 # The project's home page, which a release sets (cmake -DOMIKUJI_HOMEPAGE=...)
 # and both the Debian package and the Windows installer name.
 set(OMIKUJI_HOMEPAGE "" CACHE STRING "The project's home page (an http or https URL), or empty for none")

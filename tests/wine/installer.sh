@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The omikuji developers
-# SPDX-License-Identifier: MIT
 #
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # What tests/wine/run needs to look at the installer and what it leaves
 # behind as Windows shows it: the Uninstall entry, the installer's own
