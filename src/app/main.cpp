@@ -7,32 +7,32 @@
 #include "forms/translation.h"
 #include "command_line/command_line.h"
 #include "command_line/usage.h"
+#include "app/terminal.h"
 #include "app/window_icon.h"
 #include "sound/media_commands.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
-    const command_line::CommandLine line = command_line::parseCommandLine({argv, argv + argc});
+    const command_line::CommandLine line = command_line::parseCommandLine(programArguments(argc, argv));
     switch (line.action) {
-    case command_line::CommandLine::Action::help: std::fputs(command_line::helpText().c_str(), stdout); return 0;
-    case command_line::CommandLine::Action::version: std::fputs(command_line::versionText().c_str(), stdout); return 0;
-    case command_line::CommandLine::Action::error: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
+    case command_line::CommandLine::Action::help: say(command_line::helpText(), Message::information); return 0;
+    case command_line::CommandLine::Action::version: say(command_line::versionText(), Message::information); return 0;
+    case command_line::CommandLine::Action::error: say(line.error + "\n", Message::error); return 2;
     case command_line::CommandLine::Action::run: break;
     }
     const forms::DisplayRequest request{line.platform, line.display};
     if (!forms::displayNamed(request)) {
-        std::fputs("omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n", stderr);
+        say("omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n", Message::error);
         return 1;
     }
     if (const auto dead = forms::unreachableDisplay(request)) {
-        std::fprintf(stderr, "omikuji: cannot open display %s\n", dead->c_str());
+        say("omikuji: cannot open display " + *dead + "\n", Message::error);
         return 1;
     }
     // Qt keeps the argument vector it is given for the application's life.

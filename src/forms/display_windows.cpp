@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "forms/display.h"
 
+#include "base/program_directory.h"
+
 #include <QByteArray>
+#include <QString>
 
 #include <windows.h>
 
@@ -33,8 +36,23 @@ bool displayNamed(const DisplayRequest& request)
 }
 
 // The interactive desktop answers whenever it is there: there is no server
-// to connect to, and -display means nothing to the windows platform.
-std::optional<std::string> unreachableDisplay(const DisplayRequest&) { return std::nullopt; }
+// to connect to, and -display means nothing to the windows platform. A
+// platform whose plugin is not beside the program (-platform xcb, say) would
+// end in the toolkit's fatal box, in English: it is named here instead.
+std::optional<std::string> unreachableDisplay(const DisplayRequest& request)
+{
+    const QByteArray asked = request.platform.empty() ? qgetenv("QT_QPA_PLATFORM")
+                                                      : QByteArray::fromStdString(request.platform);
+    const QByteArray name = asked.left(asked.indexOf(':'));
+    if (name.isEmpty() || name == "windows" || qEnvironmentVariableIsSet("QT_PLUGIN_PATH")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        return std::nullopt;
+    const QString plugin = QString::fromStdString(base::programDirectory()) + "/platforms/q" + QString::fromUtf8(name)
+        + ".dll";
+    if (GetFileAttributesW(reinterpret_cast<const wchar_t*>(plugin.utf16())) != INVALID_FILE_ATTRIBUTES)
+        return std::nullopt;
+    return name.toStdString();
+}
 
 // The desktop has no connection to lose: windows stay as long as the process.
 bool displayLost() { return false; }

@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace forms {
 
@@ -80,6 +81,21 @@ TextBox::TextBox(Container& parent, QString name)
         Text.adopt(text);
         Change();
     });
+    showDisabledReadably();
+}
+
+// A disabled box may hold a result to read, as a disabled text box of the
+// system shows it: the toolkit's own disabled colours (light grey on grey
+// in some styles) read at under 2:1, so the box keeps its own background and
+// its text the system's grey, darkened where that reads at under 4.5:1.
+void TextBox::showDisabledReadably()
+{
+    constexpr double kReadableContrast = 4.5;
+    QPalette palette = lineEdit()->palette();
+    const QColor background = decode(BackColor);
+    palette.setColor(QPalette::Disabled, QPalette::Base, background);
+    palette.setColor(QPalette::Disabled, QPalette::Text, readableOn(decode(kGrayText), background, kReadableContrast));
+    lineEdit()->setPalette(palette);
 }
 
 QLineEdit* TextBox::lineEdit() const { return static_cast<QLineEdit*>(widget()); }
@@ -91,10 +107,13 @@ void TextBox::setCentred(bool centred)
 
 void TextBox::propertyChanged(Prop id)
 {
-    if (id == Prop::Text)
+    if (id == Prop::Text) {
         lineEdit()->setText(Text);
-    else
-        WidgetElement::propertyChanged(id);
+        return;
+    }
+    WidgetElement::propertyChanged(id);
+    if (id == Prop::ForeColor || id == Prop::BackColor)
+        showDisabledReadably();
 }
 
 }  // namespace forms
