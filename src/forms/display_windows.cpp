@@ -5,6 +5,7 @@
 #include "base/program_directory.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <windows.h>
@@ -43,7 +44,7 @@ std::optional<std::string> unreachableDisplay(const DisplayRequest& request)
 {
     const QByteArray asked = request.platform.empty() ? qgetenv("QT_QPA_PLATFORM")
                                                       : QByteArray::fromStdString(request.platform);
-    const QByteArray name = asked.left(asked.indexOf(':'));
+    const QByteArray name = asked.split(':').front();
     if (name.isEmpty() || name == "windows" || qEnvironmentVariableIsSet("QT_PLUGIN_PATH")
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
         return std::nullopt;

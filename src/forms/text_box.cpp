@@ -9,7 +9,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace forms {
 
@@ -63,6 +67,26 @@ private:
     bool composing_ = false;
 };
 
+// What the style fills a disabled box with: some take the palette's
+// background, others (the Windows themes) a fill of their own.
+QColor disabledFill(const QLineEdit* box, const QPalette& palette)
+{
+    constexpr int kSide = 16;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, kSide, kSide);
+    option.state &= ~QStyle::State_Enabled;
+    option.palette = palette;
+    option.palette.setCurrentColorGroup(QPalette::Disabled);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(palette.color(QPalette::Disabled, QPalette::Base));
+    QPainter painter(&image);
+    box->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, box);
+    painter.end();
+    return image.pixelColor(kSide / 2, kSide / 2);
+}
+
 }  // namespace
 
 TextBox::TextBox(Container& parent, QString name)
@@ -87,14 +111,15 @@ TextBox::TextBox(Container& parent, QString name)
 // A disabled box may hold a result to read, as a disabled text box of the
 // system shows it: the toolkit's own disabled colours (light grey on grey
 // in some styles) read at under 2:1, so the box keeps its own background and
-// its text the system's grey, darkened where that reads at under 4.5:1.
+// its text the system's grey, darkened where that reads at under 4.5:1 on
+// what the style fills the box with.
 void TextBox::showDisabledReadably()
 {
     constexpr double kReadableContrast = 4.5;
     QPalette palette = lineEdit()->palette();
-    const QColor background = decode(BackColor);
-    palette.setColor(QPalette::Disabled, QPalette::Base, background);
-    palette.setColor(QPalette::Disabled, QPalette::Text, readableOn(decode(kGrayText), background, kReadableContrast));
+    palette.setColor(QPalette::Disabled, QPalette::Base, decode(BackColor));
+    const QColor fill = disabledFill(lineEdit(), palette);
+    palette.setColor(QPalette::Disabled, QPalette::Text, readableOn(decode(kGrayText), fill, kReadableContrast));
     lineEdit()->setPalette(palette);
 }
 
