@@ -4,9 +4,8 @@
 
 #include "app/terminal.h"
 
-#include <windows.h>
-
 #include <shellapi.h>
+#include <windows.h>
 
 namespace {
 

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
 // SPDX-License-Identifier: MIT
-#include "forms/display.h"
-
 #include "base/program_directory.h"
+#include "forms/display.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,11 +13,16 @@ namespace forms {
 
 namespace {
 
+// The Qt platform asked for, with its options, as Qt reads it.
+QByteArray askedPlatform(const DisplayRequest& request)
+{
+    return request.platform.empty() ? qgetenv("QT_QPA_PLATFORM") : QByteArray::fromStdString(request.platform);
+}
+
 // Other Qt platforms (offscreen, minimal) need no desktop.
 bool otherPlatform(const DisplayRequest& request)
 {
-    const QByteArray platform = request.platform.empty() ? qgetenv("QT_QPA_PLATFORM")
-                                                         : QByteArray::fromStdString(request.platform);
+    const QByteArray platform = askedPlatform(request);
     return !platform.isEmpty() && !platform.startsWith("windows");
 }
 
@@ -42,14 +46,12 @@ bool displayNamed(const DisplayRequest& request)
 // end in the toolkit's fatal box, in English: it is named here instead.
 std::optional<std::string> unreachableDisplay(const DisplayRequest& request)
 {
-    const QByteArray asked = request.platform.empty() ? qgetenv("QT_QPA_PLATFORM")
-                                                      : QByteArray::fromStdString(request.platform);
-    const QByteArray name = asked.split(':').front();
+    const QByteArray name = askedPlatform(request).split(':').front();
     if (name.isEmpty() || name == "windows" || qEnvironmentVariableIsSet("QT_PLUGIN_PATH")
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
         return std::nullopt;
-    const QString plugin = QString::fromStdString(base::programDirectory()) + "/platforms/q" + QString::fromUtf8(name)
-        + ".dll";
+    const QString plugin
+        = QString::fromStdString(base::programDirectory()) + "/platforms/q" + QString::fromUtf8(name) + ".dll";
     if (GetFileAttributesW(reinterpret_cast<const wchar_t*>(plugin.utf16())) != INVALID_FILE_ATTRIBUTES)
         return std::nullopt;
     return name.toStdString();

@@ -6,10 +6,10 @@
 
 #include "forms/container.h"
 
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>

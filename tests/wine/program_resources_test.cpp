@@ -6,10 +6,9 @@
 // Task Manager show, in English and in Japanese.
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace {
 
@@ -45,7 +44,8 @@ TEST(ProgramResources, TheVersionSpeaksEnglishAndJapanese)
     };
     Language* languages = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&languages), &length));
+    ASSERT_TRUE(
+        VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&languages), &length));
     std::vector<std::pair<WORD, WORD>> listed;
     for (UINT i = 0; i < length / sizeof(Language); ++i)
         listed.emplace_back(languages[i].language, languages[i].codePage);
@@ -98,12 +98,13 @@ TEST(ProgramResources, TheManifestIsOneTheLoaderActivates)
 
     const std::string text = manifest();
     ASSERT_FALSE(text.empty());
-    for (const char* part : {
-             "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // Windows 10 and 11
-             "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>",
-             "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-             "level=\"asInvoker\"",
-         })
+    for (const char* part :
+        {
+            "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // Windows 10 and 11
+            "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>",
+            "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+            "level=\"asInvoker\"",
+        })
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
