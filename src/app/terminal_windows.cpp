@@ -4,8 +4,9 @@
 
 #include "app/terminal.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the declarations of windows.h.
+#include <shellapi.h>
 
 namespace {
 
