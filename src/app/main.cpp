@@ -2,14 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "app/terminal.h"
+#include "app/window_icon.h"
+#include "command_line/command_line.h"
+#include "command_line/usage.h"
 #include "forms/display.h"
 #include "forms/runtime.h"
 #include "forms/translation.h"
-#include "command_line/command_line.h"
-#include "command_line/usage.h"
-#include "app/terminal.h"
-#include "app/window_icon.h"
-#include "sound/media_commands.h"
+#include "omikuji/facts.h"
+#include "sound/sound_output.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -21,18 +22,18 @@ int main(int argc, char* argv[])
 {
     const command_line::CommandLine line = command_line::parseCommandLine(programArguments(argc, argv));
     switch (line.action) {
-    case command_line::CommandLine::Action::help: say(command_line::helpText(), Message::information); return 0;
-    case command_line::CommandLine::Action::version: say(command_line::versionText(), Message::information); return 0;
-    case command_line::CommandLine::Action::error: say(line.error + "\n", Message::error); return 2;
-    case command_line::CommandLine::Action::run: break;
+    case command_line::CommandLine::Action::kHelp: say(command_line::helpText(), Message::kInformation); return 0;
+    case command_line::CommandLine::Action::kVersion: say(command_line::versionText(), Message::kInformation); return 0;
+    case command_line::CommandLine::Action::kError: say(line.error + "\n", Message::kError); return 2;
+    case command_line::CommandLine::Action::kRun: break;
     }
     const forms::DisplayRequest request{line.platform, line.display};
     if (!forms::displayNamed(request)) {
-        say("omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n", Message::error);
+        say("omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n", Message::kError);
         return 1;
     }
     if (const auto dead = forms::unreachableDisplay(request)) {
-        say("omikuji: cannot open display " + *dead + "\n", Message::error);
+        say("omikuji: cannot open display " + *dead + "\n", Message::kError);
         return 1;
     }
     // Qt keeps the argument vector it is given for the application's life.
@@ -54,7 +55,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(MainWindow::windowFont());
 
     forms::Runtime runtime(QStringLiteral("おみくじ"));
-    const auto media = sound::openMixer();
+    const auto media = sound::openSoundOutput();
     MainWindow window(runtime, *media);
     window.show();
     return QApplication::exec();

@@ -8,4 +8,4 @@
 
 std::vector<std::string> programArguments(int argc, char* argv[]) { return {argv, argv + argc}; }
 
-void say(const std::string& text, Message kind) { std::fputs(text.c_str(), kind == Message::error ? stderr : stdout); }
+void say(const std::string& text, Message kind) { std::fputs(text.c_str(), kind == Message::kError ? stderr : stdout); }

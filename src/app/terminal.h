@@ -11,7 +11,7 @@
 std::vector<std::string> programArguments(int argc, char* argv[]);
 
 // What the program says before it has a window: the help and the version
-// (information) and the line that says why it cannot start (error). The
+// (kInformation) and the line that says why it cannot start (kError). The
 // text is UTF-8 and ends with a newline.
-enum class Message { information, error };
+enum class Message { kInformation, kError };
 void say(const std::string& text, Message kind);

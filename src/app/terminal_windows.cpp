@@ -69,7 +69,7 @@ std::vector<std::string> programArguments(int argc, char* argv[])
 // shortcut or Explorer there is neither, and a message box says it.
 void say(const std::string& text, Message kind)
 {
-    const DWORD which = kind == Message::error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+    const DWORD which = kind == Message::kError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
     HANDLE handle = GetStdHandle(which);
     if (leadsSomewhere(handle) && write(handle, text))
         return;
@@ -82,6 +82,6 @@ void say(const std::string& text, Message kind)
         if (written)
             return;
     }
-    const UINT icon = kind == Message::error ? MB_ICONERROR : MB_ICONINFORMATION;
+    const UINT icon = kind == Message::kError ? MB_ICONERROR : MB_ICONINFORMATION;
     MessageBoxW(nullptr, utf16(text).c_str(), L"おみくじ", MB_OK | icon | MB_SETFOREGROUND);
 }

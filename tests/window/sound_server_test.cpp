@@ -5,6 +5,7 @@
 // The real program heard through a real sound server: the test suite's
 // private PulseAudio with a null sink (tests/servers/pulseaudio), whose
 // monitor the test records. SDL picks its own driver, as on a desktop.
+#include "omikuji/facts.h"
 #include "tests/support/real_program.h"
 
 #include <QFile>
@@ -178,7 +179,7 @@ TEST_F(SoundServer, TheDrawNamesItselfAndIsHeard)
     EXPECT_EQ(properties.value("media.name").toStdString(), "効果音");
     EXPECT_EQ(properties.value("media.role").toStdString(), "event");
 
-    const Samples s1 = waveSamples(QStringLiteral(OMIKUJI_S1));
+    const Samples s1 = waveSamples(QStringLiteral(OMIKUJI_BINARY).section('/', 0, -2) + "/" OMIKUJI_DRAW_SOUND);
     ASSERT_FALSE(s1.empty());
     const double expected = loudest(s1, 22050);
     const double level = loudest(heard, 22050);

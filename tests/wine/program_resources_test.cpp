@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
-// SPDX-License-Identifier: MIT
 //
+// SPDX-License-Identifier: MIT
+
 // What Windows reads from the program's file before it runs it: the
 // manifest the loader activates, and the version resource that Explorer and
 // Task Manager show, in English and in Japanese.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
-#include <windows.h>
 
 namespace {
 

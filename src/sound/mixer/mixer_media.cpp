@@ -5,7 +5,7 @@
 #include "sound/mixer/mixer_media.h"
 
 #include "sound/command_parser.h"
-#include "sound/output_identity.h"
+#include "sound/mixer/mixer_identity.h"
 #include "sound/mixer/quiet_alsa.h"
 #include "sound/mixer/wave_file.h"
 
@@ -32,9 +32,8 @@ std::atomic<bool> g_silenceAnnounced{false};
 
 void announceSilence()
 {
-    if (!g_silenceAnnounced.exchange(true)) {
+    if (!g_silenceAnnounced.exchange(true))
         std::fputs("omikuji: no sound device; playing silently\n", stderr);
-    }
 }
 
 struct Device {
@@ -89,17 +88,15 @@ struct Shared {
 Clock::time_point lastSound(const Shared& s)
 {
     Clock::time_point last = s.lastUse;
-    for (const auto& [path, device] : s.devices) {
+    for (const auto& [path, device] : s.devices)
         last = std::max(last, device.endsAt);
-    }
     return last;
 }
 
 bool start(Device& device)
 {
-    if (Mix_PlayChannel(device.channel, &device.chunk, 0) < 0) {
+    if (Mix_PlayChannel(device.channel, &device.chunk, 0) < 0)
         return false;
-    }
     device.endsAt = Clock::now() + device.length();
     device.waiting = false;
     return true;
@@ -112,9 +109,8 @@ void startWaitingSounds(Shared& s)
 {
     const Clock::time_point now = Clock::now();
     for (auto& [path, device] : s.devices) {
-        if (device.waiting && now < device.endsAt) {
+        if (device.waiting && now < device.endsAt)
             start(device);
-        }
         device.waiting = false;
     }
 }
@@ -131,9 +127,8 @@ bool openOutput(bool& initialised)
         // Signals belong to the program: SDL would turn SIGINT and SIGTERM
         // into events that nobody reads, and the program would not end.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
-        }
         initialised = true;
     }
     // No format changes are allowed (SDL converts for the device if it must),
@@ -142,9 +137,8 @@ bool openOutput(bool& initialised)
         // The next try starts SDL's audio afresh, so that a sound server that
         // has come back is found again.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (SDL_WasInit(0) == 0) {
+        if (SDL_WasInit(0) == 0)
             SDL_Quit();
-        }
         initialised = false;
         return false;
     }
@@ -180,17 +174,15 @@ void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessa
             s.openFailed = !opened;
             if (!opened) {
                 s.output = Output::kFailed;
-                for (auto& [path, device] : s.devices) {
+                for (auto& [path, device] : s.devices)
                     device.waiting = false;
-                }
                 announceSilence();
             } else {
                 s.output = Output::kOpen;
                 // The mixer opens with channels of its own; the devices hand theirs out.
                 Mix_AllocateChannels(s.channelCount);
-                if (!s.finishing) {
+                if (!s.finishing)
                     startWaitingSounds(s);
-                }
                 s.lastUse = Clock::now();
             }
             s.changed.notify_all();
@@ -217,17 +209,15 @@ void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessa
 
     const bool open = s.output == Output::kOpen;
     lock.unlock();
-    if (open) {
+    if (open)
         Mix_CloseAudio();
-    }
     if (initialised) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // SDL_Quit also drops SDL's hints and error state, but only once
         // nothing else in the process still uses SDL.
-        if (SDL_WasInit(0) == 0) {
+        if (SDL_WasInit(0) == 0)
             SDL_Quit();
-        }
     }
     lock.lock();
     s.finished = true;
@@ -239,9 +229,8 @@ class MixerMedia final : public MediaCommands {
 public:
     explicit MixerMedia(std::chrono::milliseconds sleepAfter)
     {
-        if (!g_outputOwned.exchange(true)) {
+        if (!g_outputOwned.exchange(true))
             shared_ = std::make_shared<Shared>(sleepAfter);
-        }
     }
     ~MixerMedia() override { shutdown(); }
     MixerMedia(const MixerMedia&) = delete;
@@ -249,34 +238,29 @@ public:
 
     std::int32_t send(std::string_view text) override
     {
-        if (!shared_) {
+        if (!shared_)
             return kNoAudioOutput;
-        }
         std::unique_lock lock(shared_->mutex);
-        if (shared_->shutDown) {
+        if (shared_->shutDown)
             return kNoAudioOutput;
-        }
         // A command to an unusable output still takes effect, so that a
         // sound asked for now plays if the output opens in its time.
         const bool unusable = unusableOutput();
         const ParsedCommand parsed = parseCommand(text);
         std::int32_t result = parsed.result;
-        if (result == kOk) {
+        if (result == kOk)
             result = parsed.verb == Verb::kPlay ? play(parsed.path) : close(parsed.path);
-        }
         return unusable ? kNoAudioOutput : result;
     }
 
     void shutdown() override
     {
-        if (!shared_) {
+        if (!shared_)
             return;
-        }
         Shared& s = *shared_;
         std::unique_lock lock(s.mutex);
-        if (s.shutDown) {
+        if (s.shutDown)
             return;
-        }
         s.shutDown = true;
         if (!keeper_.joinable()) {
             // Nothing ever played, so SDL's audio is not initialised.
@@ -286,9 +270,8 @@ public:
 
         const Clock::time_point deadline = Clock::now() + kCloseLimit;
         s.changed.wait_until(lock, deadline, [&] { return !busy(); });
-        if (s.output == Output::kOpen) {
+        if (s.output == Output::kOpen)
             Mix_HaltChannel(-1);
-        }
         // A close that is still running may yet touch the channels; their
         // sounds then stay until the keeper ends.
         if (s.output != Output::kClosing) {
@@ -299,11 +282,10 @@ public:
         s.changed.notify_all();
         const bool finished = s.changed.wait_until(lock, deadline, [&] { return s.finished; });
         lock.unlock();
-        if (finished) {
+        if (finished)
             keeper_.join();
-        } else {
+        else
             keeper_.detach();
-        }
     }
 
 private:
@@ -327,13 +309,11 @@ private:
             // A command names its sound by its full path: a relative one
             // would be looked up in whatever the working directory is.
             std::optional<Pcm> sound = path.front() == '/' ? loadWave(path) : std::nullopt;
-            if (!sound) {
+            if (!sound)
                 return kCannotOpenFile;
-            }
             const int channel = takeChannel();
-            if (channel < 0) {
+            if (channel < 0)
                 return kPlaybackFailed;
-            }
             found = s.devices.emplace(path, Device(std::move(*sound), channel)).first;
         }
 
@@ -350,9 +330,8 @@ private:
             device.waiting = true;
             device.endsAt = Clock::now() + device.length();
             s.openWanted = true;
-            if (!keeper_.joinable()) {
+            if (!keeper_.joinable())
                 keeper_ = std::thread(keep, shared_);
-            }
         }
         s.lastUse = Clock::now();
         s.changed.notify_all();
@@ -363,14 +342,12 @@ private:
     {
         Shared& s = *shared_;
         const auto found = s.devices.find(path);
-        if (found == s.devices.end()) {
+        if (found == s.devices.end())
             return kDeviceNotOpen;
-        }
         // Only an open output can be playing the sound; one that is opening
         // or closing plays nothing and must be left to the keeper.
-        if (s.output == Output::kOpen) {
+        if (s.output == Output::kOpen)
             Mix_HaltChannel(found->second.channel);
-        }
         s.freeChannels.push_back(found->second.channel);
         s.devices.erase(found);
         s.lastUse = Clock::now();
@@ -387,9 +364,8 @@ private:
             return channel;
         }
         // A closed output gets its channels as it opens.
-        if (s.output == Output::kOpen && Mix_AllocateChannels(s.channelCount + 1) != s.channelCount + 1) {
+        if (s.output == Output::kOpen && Mix_AllocateChannels(s.channelCount + 1) != s.channelCount + 1)
             return -1;
-        }
         return s.channelCount++;
     }
 
