@@ -83,25 +83,31 @@ public:
     // Reads what the output writes until a sound has passed through it (bytes
     // other than zero, then a whole output buffer of zeros), and then leaves
     // the FIFO unread again, so that the output stalls once that sound has
-    // been mixed whole; false if no sound passes within `limit`.
+    // been mixed whole; false if no sound passes within `limit`. SDL writes
+    // through stdio, which hands the FIFO blocks of one page, its size; this
+    // stops at the end of one, so that the blocks that follow fill it to the
+    // brim.
     bool readPastASound(std::chrono::milliseconds limit) const
     {
-        constexpr int kBufferBytes = sound::kOutputBufferFrames * sound::kOutputFrameBytes;
+        constexpr std::size_t kBufferBytes = sound::kOutputBufferFrames * sound::kOutputFrameBytes;
+        const auto block = static_cast<std::size_t>(capacity_);
         bool heard = false;
-        int silence = 0;
+        std::size_t silence = 0;
+        std::size_t total = 0;
         for (const auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
-            unsigned char bytes[512];
-            const ssize_t got = ::read(fd_, bytes, sizeof bytes);
+            unsigned char bytes[4096];
+            const ssize_t got = ::read(fd_, bytes, std::min(sizeof bytes, block - total % block));
             if (got <= 0) {
                 std::this_thread::sleep_for(1ms);
                 continue;
             }
+            total += static_cast<std::size_t>(got);
             for (ssize_t i = 0; i < got; ++i) {
                 heard = heard || bytes[i] != 0;
                 silence = bytes[i] != 0 ? 0 : silence + 1;
-                if (heard && silence >= kBufferBytes) {
-                    return true;
-                }
+            }
+            if (heard && silence >= kBufferBytes && total % block == 0) {
+                return true;
             }
         }
         return false;
@@ -182,13 +188,15 @@ TEST_F(StalledOutput, ShutdownReturnsWithinASecondAndLaterCommandsFail)
 // The output stalls once its sound has ended, and the mixer's close of the
 // idle output hangs: no command waits for it at all, and once the close has
 // hung for longer than kCloseLimit every "play" says the output is unusable.
-// The test lets the sound through before the output stalls, so that it has
-// been mixed whole when the close begins, however slowly this machine runs,
-// and the close begins well after the stall.
+// However slowly this machine runs, the sound has been mixed whole before the
+// output stalls, and the close begins well after that: SDL's disk driver
+// writes as fast as the FIFO is read, the test reads until the sound has
+// passed, and the close comes half a second after the sound's end.
 TEST_F(StalledOutput, APlayDoesNotWaitForAnOutputThatHangsInClosing)
 {
-    const std::string blip = wave(dir / "blip.wav", 0.01);
+    const std::string blip = wave(dir / "blip.wav", 0.25);
     const std::string neverPlayed = dir / "never.wav";
+    ScopedEnv unpaced("SDL_DISKAUDIODELAY", "0");
     const auto media = sound::openMixerOutput(500ms);
     ASSERT_EQ(play(*media, blip), sound::kOk);
     ASSERT_TRUE(fifo.readPastASound(5s)) << "the sound did not reach the output";
