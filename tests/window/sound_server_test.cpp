@@ -281,6 +281,9 @@ TEST_F(SoundServer, EveryDrawAfterTheServerRestartsIsHeard)
         silent += level < 0.5 * expected ? 1 : 0;
     }
     EXPECT_EQ(silent, 0) << "draws after the server came back were silent";
+    // The draws while the server was away said so once, if at all.
+    const QString said = QString::fromUtf8(omikuji.process.readAllStandardError());
+    EXPECT_LE(said.count("playing silently"), 1) << said.toStdString();
 }
 
 // The server hangs (stopped, as a hung server is) before a press opens the

@@ -5,10 +5,10 @@
 #include "sound/mixer/mixer_media.h"
 
 #include "sound/command_parser.h"
-#include "sound/output_identity.h"
 #include "sound/mixer/quiet_alsa.h"
 #include "sound/mixer/sdl_lock.h"
 #include "sound/mixer/wave_file.h"
+#include "sound/output_identity.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -99,8 +99,8 @@ struct Shared {
     bool finished = false;        // and has: the output is free for another mixer
     std::map<std::string, Device, std::less<>> devices;
     std::vector<int> freeChannels;
-    int channelCount = 0;        // handed out to devices
-    int allocatedChannels = 0;   // that the open output has
+    int channelCount = 0;       // handed out to devices
+    int allocatedChannels = 0;  // that the open output has
     Clock::time_point lastUse;
 };
 
@@ -246,8 +246,7 @@ using SdlLock = std::unique_lock<std::recursive_mutex>;
 // Runs `call` with the SDL lock alone, the output marked `state` meanwhile, so
 // that commands leave SDL alone while it runs however long it takes; returns
 // with both locks held again, in their order.
-template <typename Call>
-auto whileBusy(Shared& s, Output state, StateLock& lock, SdlLock& sdl, Call call)
+template <typename Call> auto whileBusy(Shared& s, Output state, StateLock& lock, SdlLock& sdl, Call call)
 {
     s.output = state;
     s.busySince = Clock::now();
@@ -474,8 +473,7 @@ private:
         if (opening) {
             // A command names its sound by its full path: a relative one
             // would be looked up in whatever the working directory is.
-            std::optional<std::vector<std::uint8_t>> file
-                = path.front() == '/' ? readSoundFile(path) : std::nullopt;
+            std::optional<std::vector<std::uint8_t>> file = path.front() == '/' ? readSoundFile(path) : std::nullopt;
             if (!file || !looksLikeWave(*file)) {
                 return kCannotOpenFile;
             }
