@@ -172,14 +172,18 @@ protected:
         omikuji.typeName();
     }
 
-    // Kills the server as a crash would, and starts it again on the same
-    // socket, as a desktop's session restarts it; `restart` ends once the
-    // server answers.
-    void crashServer(QProcess& restart)
+    // Kills the server as a crash would.
+    void killServer()
     {
         ASSERT_EQ(::kill(serverProcess, SIGKILL), 0);
         for (int tries = 0; tries < 100 && QFile::exists(QString("/proc/%1/exe").arg(serverProcess)); ++tries)
             std::this_thread::sleep_for(10ms);
+    }
+
+    // Starts it again on the same socket, as a desktop's session restarts
+    // it; `restart` ends once the server answers.
+    void restartServer(QProcess& restart)
+    {
         restart.start(PULSEAUDIO_SCRIPT, {"start", OMIKUJI_SERVERS_DIR});
         ASSERT_TRUE(restart.waitForStarted());
     }
@@ -227,8 +231,18 @@ TEST_F(SoundServer, TheDrawNamesItselfAndIsHeard)
 
 // The server crashes and comes back while the user keeps drawing at a steady
 // pace, so that the output never closes itself when idle: every draw that
-// starts once the server is back is heard, and no press waits.
-TEST_F(SoundServer, EveryDrawAfterTheServerRestartsIsHeard)
+// starts once the server is back is heard, and no press waits. The server
+// starts again at once, or after a draw without it, whose open fails.
+struct Restart {
+    const char* name;
+    int drawsWithoutTheServer;
+};
+
+void PrintTo(const Restart& restart, std::ostream* out) { *out << restart.name; }
+
+class ServerRestart : public SoundServer, public testing::WithParamInterface<Restart> { };
+
+TEST_P(ServerRestart, EveryDrawAfterTheServerComesBackIsHeard)
 {
     startAndType();
     for (int draw = 0; draw < 2; ++draw)
@@ -237,14 +251,16 @@ TEST_F(SoundServer, EveryDrawAfterTheServerRestartsIsHeard)
 
     // The crash comes while the last draw's sound still plays, and the
     // presses go on while the server starts again.
-    QProcess restart;
-    crashServer(restart);
+    killServer();
     ASSERT_FALSE(HasFailure());
+    QProcess restart;
     std::vector<RealProgram::Clock::time_point> draws;
     std::vector<long long> pressTimes;
     for (int draw = 0; draws.size() < 4; ++draw) {
         ASSERT_LT(draw, 20) << "the server did not come back";
-        if (restart.state() == QProcess::NotRunning && monitor.state() == QProcess::NotRunning) {
+        if (draw == GetParam().drawsWithoutTheServer)
+            restartServer(restart);
+        if (draw > GetParam().drawsWithoutTheServer && restart.state() == QProcess::NotRunning && monitor.state() == QProcess::NotRunning) {
             ASSERT_EQ(restart.exitCode(), 0) << restart.readAllStandardError().toStdString();
             serverProcess = serverPid();
             record();
@@ -285,6 +301,10 @@ TEST_F(SoundServer, EveryDrawAfterTheServerRestartsIsHeard)
     const QString said = QString::fromUtf8(omikuji.process.readAllStandardError());
     EXPECT_LE(said.count("playing silently"), 1) << said.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Restarts, ServerRestart,
+    testing::Values(Restart{"AtOnce", 0}, Restart{"AfterADrawWithoutIt", 1}),
+    [](const testing::TestParamInfo<Restart>& info) { return std::string(info.param.name); });
 
 // The server hangs (stopped, as a hung server is) before a press opens the
 // output: before the first press, or after the output closed itself when

@@ -20,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -185,6 +186,14 @@ public:
             // Signals belong to the program: SDL would turn SIGINT and SIGTERM
             // into events that nobody reads, and the program would not end.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            // After a loss, the output comes back through the driver it was
+            // lost from: while its sound server restarts, SDL would otherwise
+            // fall back to another driver (ALSA, whose default may lead to
+            // the same server by a plugin) and keep playing through that. The
+            // user's SDL_AUDIODRIVER still comes first.
+            if (!lostDriver_.empty()) {
+                SDL_SetHint(SDL_HINT_AUDIODRIVER, lostDriver_.c_str());
+            }
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
                 return false;
             }
@@ -198,9 +207,23 @@ public:
             end();
             return false;
         }
+        const char* driver = SDL_GetCurrentAudioDriver();
+        driver_ = driver != nullptr ? driver : "";
+        if (!lostDriver_.empty()) {
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+            lostDriver_.clear();
+        }
         // What SDL said of the outputs before this one is about them.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         return true;
+    }
+
+    // Closes the output that SDL lost and ends SDL's audio.
+    void closeLost()
+    {
+        Mix_CloseAudio();
+        lostDriver_ = driver_;
+        end();
     }
 
     // Whether SDL has lost the open output: its sound server went away or
@@ -238,6 +261,8 @@ public:
 
 private:
     bool initialised_ = false;
+    std::string driver_;      // that the output last opened through
+    std::string lostDriver_;  // that the output was lost from, until it opens again
 };
 
 using StateLock = std::unique_lock<std::mutex>;
@@ -294,9 +319,10 @@ void closeOutput(Shared& s, Keeper& keeper, StateLock& lock, SdlLock& sdl, bool 
         device.waiting = false;
     }
     whileBusy(s, Output::kClosing, lock, sdl, [&] {
-        Mix_CloseAudio();
         if (lost) {
-            keeper.end();
+            keeper.closeLost();
+        } else {
+            Mix_CloseAudio();
         }
         return true;
     });
