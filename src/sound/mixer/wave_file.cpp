@@ -152,7 +152,7 @@ std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
         == nullptr) {
         return std::nullopt;
     }
-    const SdlBytes decoded(raw);
+    SdlBytes decoded(raw);
 
     const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
     if (frameBytes == 0 || wave.freq <= 0) {
@@ -172,18 +172,20 @@ std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
     if (built == 0) {
         return copied(decoded.get(), size - size % kOutputFrameBytes);
     }
+    // SDL converts in place, in a buffer of len_mult times the input; it is
+    // the program's own, so that the sound keeps it without a copy.
     cvt.len = static_cast<int>(size - size % frameBytes);
-    const SdlBytes converted(static_cast<std::uint8_t*>(
-        SDL_calloc(1, static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult))));
-    if (converted == nullptr) {
-        return std::nullopt;
-    }
-    cvt.buf = converted.get();
+    Pcm converted{
+        std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)),
+        0};
+    cvt.buf = converted.bytes.get();
     std::memcpy(cvt.buf, decoded.get(), static_cast<std::size_t>(cvt.len));
+    decoded.reset();
     if (SDL_ConvertAudio(&cvt) < 0 || cvt.len_cvt < kOutputFrameBytes) {
         return std::nullopt;
     }
-    return copied(converted.get(), static_cast<std::uint32_t>(cvt.len_cvt));
+    converted.size = static_cast<std::uint32_t>(cvt.len_cvt);
+    return converted;
 }
 
 std::optional<Pcm> loadWave(const std::string& path)
