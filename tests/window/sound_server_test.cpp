@@ -8,6 +8,8 @@
 #include "tests/support/real_program.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QMap>
 #include <gtest/gtest.h>
 
@@ -130,22 +132,34 @@ protected:
         return false;
     }
 
-    // The null sink's monitor, recording until stop().
+    // The null sink's monitor, recording until stop() into a file rather
+    // than a pipe, which would fill within a second while the test presses
+    // and so hold the recorder up.
     QProcess monitor;
+    QTemporaryDir recordings;
+    QString recording;
     RealProgram::Clock::time_point recordingSince;
     void record()
     {
+        ASSERT_TRUE(recordings.isValid());
+        recording = recordings.filePath(QStringLiteral("monitor%1.raw").arg(recordingCount_++));
         monitor.setProcessEnvironment(omikuji.env);
+        monitor.setStandardOutputFile(recording);
         monitor.start("parec",
             {"--device=" + omikuji.env.value("PULSE_SINK") + ".monitor", "--raw", "--format=s16le", "--channels=1",
                 "--rate=44100", "--latency-msec=20"});
         ASSERT_TRUE(monitor.waitForStarted());
         // The monitor runs all the time, silent or not: its first samples
         // tell when the recording began.
-        ASSERT_TRUE(monitor.waitForReadyRead(5000)) << "the monitor records nothing";
-        recordingSince = RealProgram::Clock::now()
-            - std::chrono::microseconds(monitor.bytesAvailable() / 2 * 1'000'000 / kMonitorRate);
+        const auto deadline = RealProgram::Clock::now() + 5s;
+        while (QFileInfo(recording).size() == 0 && RealProgram::Clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        const qint64 recorded = QFileInfo(recording).size();
+        ASSERT_GT(recorded, 0) << "the monitor records nothing";
+        recordingSince
+            = RealProgram::Clock::now() - std::chrono::microseconds(recorded / 2 * 1'000'000 / kMonitorRate);
     }
+    int recordingCount_ = 0;
     // Where the recording stands at `at`.
     std::size_t sampleAt(RealProgram::Clock::time_point at) const
     {
@@ -159,7 +173,10 @@ protected:
         std::this_thread::sleep_for(2s);
         monitor.terminate();
         monitor.waitForFinished();
-        const QByteArray bytes = monitor.readAllStandardOutput();
+        QFile file(recording);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
         Samples samples(static_cast<std::size_t>(bytes.size()) / 2);
         if (!samples.empty())
             std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
