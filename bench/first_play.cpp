@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// One first play through the program's own output, sound::openMixer(), in a
-// process that links no SDL, as the program does: the audio module, and SDL
-// with it, is loaded only when prepare() or the play asks for it. sound_bench
+// One first play through the program's own output, sound::openSoundOutput(),
+// in a process that links no SDL, as the program does: the audio module, and
+// SDL with it, is loaded only when prepare() or the play asks for it. sound_bench
 // runs it, a fresh process for every run and case, and sums its figures up.
 //
 // Usage: first_play CASE DIRECTORY   (DIRECTORY holds S1.wav and S2.wav)
@@ -23,9 +23,11 @@
 
 #include "figures.h"
 #include "mix_watch.h"
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 #include "processes.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
+#include "sound/sound_output.h"
 
 #include <chrono>
 #include <cstdint>
@@ -80,7 +82,7 @@ int main(int argc, char** argv)
     const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
     const std::string s2 = (directory / OMIKUJI_STRIKE_SOUND).string();
 
-    const auto media = sound::openMixer();
+    const auto media = sound::openSoundOutput();
     media->send(sound::command("close", s1));
     media->send(sound::command("close", s2));
     if (loaded(module.c_str()))

@@ -31,7 +31,9 @@
 
 #include "figures.h"
 #include "mix_watch.h"
+#include "omikuji/facts.h"
 #include "processes.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "sound/mixer/mixer_media.h"
 
@@ -89,7 +91,7 @@ void commandTimes(const std::filesystem::path& directory)
 {
     const auto media = sound::openMixerOutput();
     std::printf("%-8s %-12s %12s %12s   (microseconds over %d repeats)\n", "sound", "case", "median", "max", kRepeats);
-    for (const char* name : {"S1.wav", "S2.wav"}) {
+    for (const char* name : {OMIKUJI_DRAW_SOUND, OMIKUJI_STRIKE_SOUND}) {
         const std::string path = (directory / name).string();
         const std::string close = sound::command("close", path);
         const std::string play = sound::command("play", path);
@@ -141,9 +143,8 @@ bool waitForTheOutputToClose(std::chrono::seconds limit)
 {
     const auto deadline = Clock::now() + limit;
     while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-        if (Clock::now() > deadline) {
+        if (Clock::now() > deadline)
             return false;
-        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
@@ -151,7 +152,7 @@ bool waitForTheOutputToClose(std::chrono::seconds limit)
 
 void restCosts(const std::filesystem::path& directory, std::chrono::seconds length)
 {
-    const std::string s1 = (directory / "S1.wav").string();
+    const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
     const auto soundEnds = std::chrono::seconds(2);
 
     const auto media = sound::openMixerOutput();
@@ -189,8 +190,8 @@ void printLatency(const char* what, const std::vector<double>& ms)
 
 void latencies(const std::filesystem::path& directory, int runs)
 {
-    const std::string s1 = (directory / "S1.wav").string();
-    const std::string s2 = (directory / "S2.wav").string();
+    const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
+    const std::string s2 = (directory / OMIKUJI_STRIKE_SOUND).string();
     // The hook stays set while the mixer opens and closes the output.
     Mix_SetPostMix(bench::watchMix, nullptr);
 
@@ -254,9 +255,8 @@ void loaderLatencies(const std::filesystem::path& directory, int runs)
     for (int run = 0; run < runs; ++run) {
         for (int c = 0; c < 3; ++c) {
             const std::array<double, 3> f = firstPlay(program, modes[c], directory.string());
-            if (c == 0) {
+            if (c == 0)
                 loads.push_back(f[0]);
-            }
             sends[c].push_back(f[1]);
             heard[c].push_back(f[2]);
         }
@@ -265,13 +265,11 @@ void loaderLatencies(const std::filesystem::path& directory, int runs)
     std::printf(
         "\nThe program's first play, through its loader (a fresh process each)   median      max   within %.1f ms\n",
         kDisplayFrameMs);
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < 3; ++c)
         printLatency(names[c], heard[c]);
-    }
     std::printf("  of which the play's send:\n");
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < 3; ++c)
         printLatency(names[c], sends[c]);
-    }
     const Figures load = summary(loads);
     std::printf("loading the audio module after prepare(): median %.2f ms, max %.2f ms\n", load.median, load.max);
     std::printf("first play after prepare() to the output: slowest %.2f ms of a %.1f ms display frame\n",

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The omikuji developers
-# SPDX-License-Identifier: MIT
 #
+# SPDX-License-Identifier: MIT
+
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 compilers; the
 # -posix ones carry std::thread. OMIKUJI_QT_PREFIX, as a variable or in the
 # environment, names the Qt that scripts/windows-qt builds; Qt's host tools

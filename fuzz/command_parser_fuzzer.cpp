@@ -21,9 +21,8 @@ std::string_view verbName(sound::Verb verb) { return verb == sound::Verb::kPlay 
 
 void require(bool holds)
 {
-    if (!holds) {
+    if (!holds)
         std::abort();
-    }
 }
 
 }  // namespace
@@ -33,20 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     const sound::ParsedCommand parsed = sound::parseCommand(bytes);
-    if (parsed.result == sound::kOk) {
+    if (parsed.result == sound::kOk)
         require(sound::command(verbName(parsed.verb), parsed.path) == bytes);
-    } else {
+    else
         require(parsed.result == sound::kBadSyntax || parsed.result == sound::kUnknownCommand);
-    }
 
     const bool nameable = !bytes.empty() && bytes.find('\0') == std::string_view::npos;
     for (const sound::Verb verb : {sound::Verb::kPlay, sound::Verb::kClose}) {
         const sound::ParsedCommand back = sound::parseCommand(sound::command(verbName(verb), bytes));
-        if (nameable) {
+        if (nameable)
             require(back.result == sound::kOk && back.verb == verb && back.path == bytes);
-        } else {
+        else
             require(back.result == sound::kBadSyntax);
-        }
     }
     return 0;
 }

@@ -38,14 +38,14 @@ void checkLookup(int number)
 
 void checkDraw(double v)
 {
-    const QString text = slip::text(v);
+    const QString text = window::slipText(v);
     const auto slip = static_cast<std::int64_t>(std::floor(v * 1e9));
     require(text == QString::number(slip));
     require(!text.isEmpty() && text.size() <= 9);
     for (const QChar c : text)
         require(c >= '0' && c <= '9');
     require(text == "0" || text.front() != '0');
-    const int number = slip::fortuneNumber(text);
+    const int number = window::fortuneNumber(text);
     require(number == slip % 200);
     checkLookup(number);
 }
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         size -= sizeof v;
     }
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const int number = slip::fortuneNumber(text);
+    const int number = window::fortuneNumber(text);
     require(number > -200 && number < 200);
     checkLookup(number);
     return 0;

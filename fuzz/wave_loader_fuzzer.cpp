@@ -37,9 +37,8 @@ std::string checkOf(std::string_view error)
 {
     std::string check;
     for (const char c : error.substr(0, error.find(':'))) {
-        if (c < '0' || c > '9') {
+        if (c < '0' || c > '9')
             check.push_back(c);
-        }
     }
     return check;
 }
@@ -59,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // SDL's resampler may round a sound of the longest length up by a frame or two.
     constexpr std::uint64_t kLongest
         = (std::uint64_t{sound::kLongestSoundSeconds} * sound::kOutputRate + 16) * sound::kOutputFrameBytes;
-    if (decoded->size == 0 || decoded->size % sound::kOutputFrameBytes != 0 || decoded->size > kLongest) {
+    if (decoded->size == 0 || decoded->size % sound::kOutputFrameBytes != 0 || decoded->size > kLongest)
         std::abort();
-    }
     return 0;
 }

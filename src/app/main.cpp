@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "app/window_icon.h"
+#include "command_line/command_line.h"
+#include "command_line/usage.h"
 #include "forms/display.h"
 #include "forms/runtime.h"
 #include "forms/translation.h"
-#include "command_line/command_line.h"
-#include "command_line/usage.h"
-#include "app/window_icon.h"
-#include "sound/media_commands.h"
+#include "omikuji/facts.h"
+#include "sound/sound_output.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -21,10 +22,10 @@ int main(int argc, char* argv[])
 {
     const command_line::CommandLine line = command_line::parseCommandLine({argv, argv + argc});
     switch (line.action) {
-    case command_line::CommandLine::Action::help: std::fputs(command_line::helpText().c_str(), stdout); return 0;
-    case command_line::CommandLine::Action::version: std::fputs(command_line::versionText().c_str(), stdout); return 0;
-    case command_line::CommandLine::Action::error: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
-    case command_line::CommandLine::Action::run: break;
+    case command_line::CommandLine::Action::kHelp: std::fputs(command_line::helpText().c_str(), stdout); return 0;
+    case command_line::CommandLine::Action::kVersion: std::fputs(command_line::versionText().c_str(), stdout); return 0;
+    case command_line::CommandLine::Action::kError: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
+    case command_line::CommandLine::Action::kRun: break;
     }
     const forms::DisplayRequest request{line.platform, line.display};
     if (!forms::displayNamed(request)) {
@@ -54,7 +55,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(MainWindow::windowFont());
 
     forms::Runtime runtime(QStringLiteral("おみくじ"));
-    const auto media = sound::openMixer();
+    const auto media = sound::openSoundOutput();
     MainWindow window(runtime, *media);
     window.show();
     return QApplication::exec();

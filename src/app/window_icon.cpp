@@ -5,6 +5,7 @@
 #include "app/window_icon.h"
 
 #include "icon_pixels.h"
+#include "omikuji/facts.h"
 
 #include <QImage>
 #include <QPixmap>

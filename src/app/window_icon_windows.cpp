@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
+//
 // SPDX-License-Identifier: MIT
 
 #include "app/window_icon.h"

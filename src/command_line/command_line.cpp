@@ -31,7 +31,7 @@ template <std::size_t N> bool among(const std::array<std::string_view, N>& names
 CommandLine failure(const std::string& what)
 {
     CommandLine result;
-    result.action = CommandLine::Action::error;
+    result.action = CommandLine::Action::kError;
     result.error = "omikuji: " + what + "; try 'omikuji --help'";
     return result;
 }
@@ -52,11 +52,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             continue;
         }
         if (argument == "-h" || argument == "--help") {
-            result.action = CommandLine::Action::help;
+            result.action = CommandLine::Action::kHelp;
             return result;
         }
         if (argument == "--version") {
-            result.action = CommandLine::Action::version;
+            result.action = CommandLine::Action::kVersion;
             return result;
         }
         std::string_view name(argument);

@@ -13,8 +13,8 @@ namespace command_line {
 // beyond --help and --version; Qt's options, with their values, are kept in
 // order for the application object.
 struct CommandLine {
-    enum class Action { run, help, version, error };
-    Action action = Action::run;
+    enum class Action { kRun, kHelp, kVersion, kError };
+    Action action = Action::kRun;
     // For an error, the one line that says what was wrong.
     std::string error;
     // The arguments for Qt, the program's name first.

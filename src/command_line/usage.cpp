@@ -4,7 +4,7 @@
 
 #include "command_line/usage.h"
 
-#include "command_line/identity.h"
+#include "omikuji/facts.h"
 
 namespace command_line {
 
@@ -27,8 +27,9 @@ std::string helpText()
 
 std::string versionText()
 {
-    return std::string(kName) + " " + kVersion + "\n" + kCopyright + "\n" + "Released under the " + kLicence
-        + " licence: you may pass it on and change it.\n" + "There is NO WARRANTY, to the extent permitted by law.\n";
+    return std::string(OMIKUJI_NAME " " OMIKUJI_VERSION "\n" OMIKUJI_COPYRIGHT "\n")
+        + "Released under the " OMIKUJI_LICENCE " licence: you may pass it on and change it.\n"
+        + "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace command_line

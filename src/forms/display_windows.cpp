@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
+//
 // SPDX-License-Identifier: MIT
+
 #include "forms/display.h"
 
 #include <QByteArray>
@@ -13,8 +15,8 @@ namespace {
 // Other Qt platforms (offscreen, minimal) need no desktop.
 bool otherPlatform(const DisplayRequest& request)
 {
-    const QByteArray platform = request.platform.empty() ? qgetenv("QT_QPA_PLATFORM")
-                                                         : QByteArray::fromStdString(request.platform);
+    const QByteArray platform
+        = request.platform.empty() ? qgetenv("QT_QPA_PLATFORM") : QByteArray::fromStdString(request.platform);
     return !platform.isEmpty() && !platform.startsWith("windows");
 }
 

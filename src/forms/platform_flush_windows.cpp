@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
+//
 // SPDX-License-Identifier: MIT
+
 #include "forms/platform_flush.h"
 
 #include <windows.h>

@@ -8,7 +8,9 @@
 
 namespace forms {
 
-// The properties an element can report as changed.
+// The properties an element can report as changed, named as the elements'
+// properties are, which mirror the form's.
+// NOLINTBEGIN(readability-identifier-naming)
 enum class Prop {
     Caption,
     Text,
@@ -23,6 +25,7 @@ enum class Prop {
     Height,
     Interval,
 };
+// NOLINTEND(readability-identifier-naming)
 
 // Implemented by elements: called around every change of one of their properties.
 class PropertyOwner {

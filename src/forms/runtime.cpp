@@ -22,13 +22,13 @@ void Runtime::randomize()
     generator_.seed(static_cast<std::uint64_t>(now.count()));
 }
 
-double Runtime::rnd()
+double Runtime::random()
 {
     // The top 53 bits fill a double's mantissa exactly, so v never reaches 1.
     return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
 }
 
-void Runtime::msgBox(const QString& prompt, QWidget* parent)
+void Runtime::messageBox(const QString& prompt, QWidget* parent)
 {
     QMessageBox box(QMessageBox::NoIcon, title_, prompt, QMessageBox::Ok, parent);
     box.exec();
@@ -52,14 +52,14 @@ void Runtime::exitProcess()
     std::_Exit(EXIT_SUCCESS);
 }
 
-std::string Runtime::appPath() const { return programDirectory(); }
+std::string Runtime::programDirectory() const { return base::programDirectory(); }
 
 // The program's paths are UTF-8 on every system; a narrow path string is the
 // ANSI code page on Windows, so the join goes through UTF-8 explicitly, and
 // with '/' as the separator.
 std::string Runtime::besideProgram(std::string_view file) const
 {
-    const std::string directory = appPath();
+    const std::string directory = programDirectory();
     if (directory.empty())
         return {};
     const auto u8 = [](std::string_view text) {

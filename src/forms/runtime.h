@@ -29,18 +29,18 @@ public:
     // Reseeds the generator from a high-resolution clock.
     virtual void randomize();
     // The next value v, 0 <= v < 1, with the full precision of a double.
-    virtual double rnd();
+    virtual double random();
 
     // A modal box with the prompt, an OK button alone, no icon and the
     // application's title as caption. Returns when it is dismissed.
-    virtual void msgBox(const QString& prompt, QWidget* parent);
+    virtual void messageBox(const QString& prompt, QWidget* parent);
 
     // Ends the program at once: nothing after the call runs.
     [[noreturn]] void end();
 
     // The directory that holds the executable, as the file system's bytes;
     // empty when the system cannot tell.
-    virtual std::string appPath() const;
+    virtual std::string programDirectory() const;
     // A file of that directory; empty when the directory is unknown, rather
     // than a name that would be looked up in the working directory.
     std::string besideProgram(std::string_view file) const;

@@ -13,17 +13,17 @@ namespace fortune {
 
 // What a row does before its title and message appear.
 enum class Effect : std::uint8_t {
-    none,
-    greenTitle,  // the title turns green
-    redTitle,    // the title turns red
-    blackout,    // red texts on a dark window and pane, then the strike sound
+    kNone,
+    kGreenTitle,  // the title turns green
+    kRedTitle,    // the title turns red
+    kBlackout,    // red texts on a dark window and pane, then the strike sound
 };
 
 struct Row {
     int number;
     std::string_view title;    // UTF-8
     std::string_view message;  // UTF-8, one line
-    Effect effect = Effect::none;
+    Effect effect = Effect::kNone;
 };
 
 // All rows in ascending number order. Numbers run 0..199; 90 has no row.

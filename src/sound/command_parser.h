@@ -38,4 +38,9 @@ struct ParsedCommand {
 // missing or unterminated quote.
 ParsedCommand parseCommand(std::string_view command);
 
+// Builds the command `verb "path"`. Quotes and backslashes in the path are
+// escaped with a backslash, so the path is one element whatever characters it
+// holds. (A NUL cannot name a file; its command is rejected as kBadSyntax.)
+std::string command(std::string_view verb, std::string_view path);
+
 }  // namespace sound

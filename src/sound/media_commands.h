@@ -7,8 +7,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 
 namespace sound {
@@ -51,16 +49,5 @@ public:
     // Stops every sound and releases the audio output; later commands fail.
     virtual void shutdown() { }
 };
-
-// Builds the command `verb "path"`. Quotes and backslashes in the path are
-// escaped with a backslash, so the path is one element whatever characters it
-// holds. (A NUL cannot name a file; its command is rejected as kBadSyntax.)
-std::string command(std::string_view verb, std::string_view path);
-
-// The real audio output over SDL2_mixer. It lives in a module of its own,
-// which is loaded only once the output is needed (see output_loader.h), so the
-// program starts without SDL. With no usable audio device, or without the
-// module, every command fails and nothing else changes.
-std::unique_ptr<MediaCommands> openMixer();
 
 }  // namespace sound

@@ -17,10 +17,6 @@ inline constexpr char kApplicationName[] = "おみくじ";
 inline constexpr char kStreamName[] = "効果音";
 inline constexpr char kStreamRole[] = "event";
 
-// Hands the names and the role to SDL. To be called before SDL's audio is
-// initialised, on the thread that initialises it.
-void nameTheOutput();
-
 // SDL has no hint for the icon, and its PulseAudio driver leaves the role
 // out: the PulseAudio client library (and PipeWire's, which stands in for it)
 // reads both from the environment as SDL connects, and the server gives the

@@ -4,7 +4,6 @@
 
 #include "sound/output_loader.h"
 
-#include "base/program_directory.h"
 #include "sound/command_parser.h"
 #include "sound/output_identity.h"
 #include "sound/output_module.h"
@@ -31,9 +30,8 @@ const bool g_described = (describeToSoundServer(), true);
 // Says once per run, in one line, why the program plays silently.
 void announceFailure(const std::string& why)
 {
-    if (!g_failureAnnounced.exchange(true)) {
+    if (!g_failureAnnounced.exchange(true))
         std::fprintf(stderr, "omikuji: cannot load the sound output (%s); playing silently\n", why.c_str());
-    }
 }
 
 // The loader's reason, shown with the module's file name for its path: the
@@ -43,9 +41,8 @@ std::string loadError(const std::string& modulePath)
     const char* error = dlerror();
     std::string why = error != nullptr ? error : "no factory in the module";
     const std::string name = std::filesystem::path(modulePath).filename().string();
-    if (const auto at = why.find(modulePath); at != std::string::npos) {
+    if (const auto at = why.find(modulePath); at != std::string::npos)
         why.replace(at, modulePath.size(), name);
-    }
     constexpr std::size_t kLongest = 160;
     if (why.size() > kLongest) {
         why.resize(kLongest - 3);
@@ -70,9 +67,8 @@ std::unique_ptr<MediaCommands> loadOutput(const std::string& modulePath)
     void* factory = module != nullptr ? dlsym(module, kOpenAudioOutput) : nullptr;
     if (factory == nullptr) {
         announceFailure(loadError(modulePath));
-        if (module != nullptr) {
+        if (module != nullptr)
             dlclose(module);
-        }
         return nullptr;
     }
     const auto open = reinterpret_cast<decltype(&omikuji_open_audio_output)>(factory);
@@ -119,9 +115,8 @@ void runLoad(const std::shared_ptr<Shared>& shared)
         }
         const Clock::time_point now = Clock::now();
         for (const PendingPlay& play : s.pending) {
-            if (output && !s.shutDown && now - play.at < kCloseLimit) {
+            if (output && !s.shutDown && now - play.at < kCloseLimit)
                 output->send(play.command);
-            }
         }
         s.pending.clear();
         s.output = std::move(output);
@@ -136,17 +131,15 @@ public:
     ~OutputLoader() override
     {
         shutdown();
-        if (!loading_.joinable()) {
+        if (!loading_.joinable())
             return;
-        }
         std::unique_lock lock(shared_->mutex);
         const bool done = shared_->load == Load::kDone;
         lock.unlock();
-        if (done) {
+        if (done)
             loading_.join();
-        } else {
+        else
             loading_.detach();
-        }
     }
     OutputLoader(const OutputLoader&) = delete;
     OutputLoader& operator=(const OutputLoader&) = delete;
@@ -155,16 +148,14 @@ public:
     {
         Shared& s = *shared_;
         std::unique_lock lock(s.mutex);
-        if (s.shutDown) {
+        if (s.shutDown)
             return kNoAudioOutput;
-        }
         if (s.load != Load::kDone) {
             // Nothing waits for the load: a "play" is kept for the output,
             // and a "close" drops it again.
             ParsedCommand parsed = parseCommand(command);
-            if (parsed.result != kOk) {
+            if (parsed.result != kOk)
                 return parsed.result;
-            }
             if (parsed.verb == Verb::kClose) {
                 const auto kept = std::erase_if(s.pending, [&](const PendingPlay& p) { return p.path == parsed.path; });
                 return kept > 0 ? kOk : kDeviceNotOpen;
@@ -183,18 +174,16 @@ public:
     void prepare() override
     {
         std::lock_guard lock(shared_->mutex);
-        if (!shared_->shutDown) {
+        if (!shared_->shutDown)
             startLoad();
-        }
     }
 
     void shutdown() override
     {
         Shared& s = *shared_;
         std::unique_lock lock(s.mutex);
-        if (s.shutDown) {
+        if (s.shutDown)
             return;
-        }
         s.shutDown = true;
         if (s.load == Load::kRunning) {
             // The load shuts its output down as it ends; the program does not
@@ -204,9 +193,8 @@ public:
         }
         MediaCommands* output = s.output.get();
         lock.unlock();
-        if (output != nullptr) {
+        if (output != nullptr)
             output->shutdown();
-        }
     }
 
 private:
@@ -228,15 +216,6 @@ private:
 std::unique_ptr<MediaCommands> openOutputLoader(std::string modulePath)
 {
     return std::make_unique<OutputLoader>(std::move(modulePath));
-}
-
-std::unique_ptr<MediaCommands> openMixer()
-{
-    const std::string directory = base::programDirectory();
-    // Without the program's own folder there is nowhere safe to load the
-    // module from: the loader then plays silently and says why.
-    return openOutputLoader(
-        directory.empty() ? std::string() : (std::filesystem::path(directory) / OMIKUJI_AUDIO_MODULE).string());
 }
 
 }  // namespace sound

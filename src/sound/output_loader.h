@@ -11,9 +11,10 @@
 
 namespace sound {
 
-// What openMixer() gives: a stand-in for the output that loads the audio
-// module (output_module.h) from `modulePath` only when the output is needed,
-// and from then on passes every command to the output the module creates.
+// What openSoundOutput() gives (sound_output.h): a stand-in for the output
+// that loads the audio module (output_module.h) from `modulePath` only when
+// the output is needed, and from then on passes every command to the output
+// the module creates.
 //   construction  loads nothing;
 //   prepare()     starts the load on a thread of its own and returns at once;
 //   "play"        before the output is loaded, starts the load if it has not
@@ -32,8 +33,9 @@ namespace sound {
 // When the module cannot be loaded (missing, not a library, without the
 // factory, or `modulePath` empty or not absolute, which loads nothing) every
 // command returns kNoAudioOutput, and one line on stderr says so, once per
-// run. The line names the module by its file name, never by its whole path. A loaded module stays loaded: the output's
-// threads run its code until the program ends.
+// run. The line names the module by its file name, never by its whole path.
+// A loaded module stays loaded: the output's threads run its code until the
+// program ends.
 std::unique_ptr<MediaCommands> openOutputLoader(std::string modulePath);
 
 }  // namespace sound

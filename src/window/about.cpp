@@ -3,13 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "forms/about_box.h"
-#include "command_line/identity.h"
+#include "omikuji/facts.h"
 #include "window/main_window.h"
 
 void MainWindow::onAbout()
 {
-    const QString text = QStringLiteral("おみくじ (%1) %2\n").arg(command_line::kName, command_line::kVersion)
-        + QStringLiteral("名前を入れて、おみくじを一枚引くプログラムです。\n\n") + command_line::kCopyright
-        + QStringLiteral("\nMIT ライセンス (%1 licence) で公開しています。").arg(command_line::kLicence);
+    const QString text = QStringLiteral("おみくじ (%1) %2\n").arg(OMIKUJI_NAME, OMIKUJI_VERSION)
+        + QStringLiteral("名前を入れて、おみくじを一枚引くプログラムです。\n\n") + OMIKUJI_COPYRIGHT
+        + QStringLiteral("\nMIT ライセンス (%1 licence) で公開しています。").arg(OMIKUJI_LICENCE);
     forms::showAboutBox(surface(), QStringLiteral("おみくじについて"), text);
 }

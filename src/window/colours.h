@@ -7,7 +7,7 @@
 #include "forms/colour.h"
 
 // The colours the window's handlers write, named for what they show.
-namespace colours {
+namespace window::colours {
 
 inline constexpr forms::Colour kBlack = 0x00000000;
 inline constexpr forms::Colour kWhite = 0x00FFFFFF;
@@ -26,4 +26,4 @@ inline constexpr forms::Colour kWindowLight = forms::kButtonFace;
 inline constexpr forms::Colour kWindowDark = forms::kButtonText;
 inline constexpr forms::Colour kTitleText = forms::kButtonText;
 
-}  // namespace colours
+}  // namespace window::colours

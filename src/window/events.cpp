@@ -8,7 +8,7 @@
 
 void MainWindow::onLoad()
 {
-    fortuneMessage.ForeColor = colours::kNavy;
+    fortuneMessage.ForeColor = window::colours::kNavy;
     fortuneMessage.Caption = "まずは、名前を教えてください。";
     fortuneMessage.Width = resultPane.Width;
     banner.Left = -banner.Width;

@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
+//
 // SPDX-License-Identifier: MIT
+
 #include "window/faces.h"
 
 #include <QFont>
 #include <QFontDatabase>
+
+namespace window {
 
 // A Japanese Windows has the layout's face itself. Other installs have the
 // faces Windows ships for Japanese, under their English names; a machine
@@ -25,3 +29,5 @@ QStringList japaneseSubstitutes()
             QStringLiteral("Liberation Sans")});
     return faces;
 }
+
+}  // namespace window

@@ -18,7 +18,7 @@ QFont face(qreal points)
 {
     static const QString family = [] {
         QString name = QStringLiteral("ＭＳ Ｐゴシック");
-        QFont::insertSubstitutions(name, japaneseSubstitutes());
+        QFont::insertSubstitutions(name, window::japaneseSubstitutes());
         return name;
     }();
     return forms::layoutFont(family, points);
@@ -45,8 +45,8 @@ MainWindow::MainWindow(forms::Runtime& runtime, sound::MediaCommands& media)
 void MainWindow::layOut()
 {
     Caption = "必殺！！ＤＯＳ／Ｖ投げっっ！！！\u3000\u3000\u3000\u3000\u3000\u3000ぐはぁっ";
-    ForeColor = colours::kBlack;
-    BackColor = colours::kWindowLight;
+    ForeColor = window::colours::kBlack;
+    BackColor = window::colours::kWindowLight;
 
     // Places in twips within the container (the window's own is its client
     // area), and font sizes in points.
@@ -83,13 +83,13 @@ void MainWindow::layOut()
         label->setCentred(true);
 
     punishmentText.Caption = "天誅！";
-    punishmentText.ForeColor = colours::kRed;
+    punishmentText.ForeColor = window::colours::kRed;
     banner.Caption = "抽選中！";
-    banner.BackColor = colours::kMagenta;
+    banner.BackColor = window::colours::kMagenta;
     banner.setAutoSize(true);
     paneHeading.Caption = "結果の窓";
-    fortuneTitle.ForeColor = colours::kBlack;
-    fortuneMessage.ForeColor = colours::kNavy;
+    fortuneTitle.ForeColor = window::colours::kBlack;
+    fortuneMessage.ForeColor = window::colours::kNavy;
     slipSuffix.Caption = "号";
     slipPrefix.Caption = "おみくじ第";
     nameHint.Caption = "←入力せよ";
@@ -108,7 +108,7 @@ void MainWindow::layOut()
     drawButton.Caption = "占う";
     drawButton.Enabled = false;
 
-    resultPane.BackColor = colours::kWhite;
+    resultPane.BackColor = window::colours::kWhite;
     resultPane.ForeColor = forms::kWindowText;
     resultPane.TabStop = false;
 

@@ -42,22 +42,22 @@ void MainWindow::onDrawClicked()
 void MainWindow::drawStage()
 {
     runtime().randomize();
-    bannerTint_ = static_cast<std::int16_t>(std::floor(runtime().rnd() * 10));
+    bannerTint_ = static_cast<std::int16_t>(std::floor(runtime().random() * 10));
     closeDrawSound();
     playDrawSound();
-    banner.BackColor = colours::kBannerTints[bannerTint_ % 4];
+    banner.BackColor = window::colours::kBannerTints[bannerTint_ % 4];
     fortuneMessage.Visible = false;
     fortuneTitle.Visible = false;
     glide(banner.Left, slideSpan_);
     fortuneMessage.Visible = true;
     fortuneTitle.Visible = true;
-    BackColor = colours::kWindowLight;
-    resultPane.BackColor = colours::kWhite;
-    fortuneTitle.ForeColor = colours::kTitleText;
-    fortuneMessage.ForeColor = colours::kNavy;
+    BackColor = window::colours::kWindowLight;
+    resultPane.BackColor = window::colours::kWhite;
+    fortuneTitle.ForeColor = window::colours::kTitleText;
+    fortuneMessage.ForeColor = window::colours::kNavy;
     runtime().randomize();
-    slipNumber.Text = slip::text(runtime().rnd());
-    applyFortune(slip::fortuneNumber(slipNumber.Text));
+    slipNumber.Text = window::slipText(runtime().random());
+    applyFortune(window::fortuneNumber(slipNumber.Text));
 }
 
 void MainWindow::applyFortune(int number)
@@ -66,19 +66,19 @@ void MainWindow::applyFortune(int number)
     if (!row)
         return;
     switch (row->effect) {
-    case fortune::Effect::none: break;
-    case fortune::Effect::greenTitle: fortuneTitle.ForeColor = colours::kGreen; break;
-    case fortune::Effect::redTitle: fortuneTitle.ForeColor = colours::kRed; break;
-    case fortune::Effect::blackout:
-        fortuneTitle.ForeColor = colours::kRed;
-        fortuneMessage.ForeColor = colours::kRed;
-        BackColor = colours::kWindowDark;
-        resultPane.BackColor = colours::kWindowDark;
+    case fortune::Effect::kNone: break;
+    case fortune::Effect::kGreenTitle: fortuneTitle.ForeColor = window::colours::kGreen; break;
+    case fortune::Effect::kRedTitle: fortuneTitle.ForeColor = window::colours::kRed; break;
+    case fortune::Effect::kBlackout:
+        fortuneTitle.ForeColor = window::colours::kRed;
+        fortuneMessage.ForeColor = window::colours::kRed;
+        BackColor = window::colours::kWindowDark;
+        resultPane.BackColor = window::colours::kWindowDark;
         break;
     }
     fortuneTitle.Caption = QString::fromUtf8(row->title);
     fortuneMessage.Caption = QString::fromUtf8(row->message);
-    if (row->effect == fortune::Effect::blackout) {
+    if (row->effect == fortune::Effect::kBlackout) {
         closeStrikeSound();
         playStrikeSound();
     }

@@ -8,8 +8,8 @@
 
 void MainWindow::closingNotice()
 {
-    fortuneTitle.ForeColor = colours::kTitleText;
-    fortuneMessage.ForeColor = colours::kNavy;
+    fortuneTitle.ForeColor = window::colours::kTitleText;
+    fortuneMessage.ForeColor = window::colours::kNavy;
     fortuneTitle.Caption = "おしまい";
     fortuneMessage.Caption = "一日に何度も見ると「天誅！」ですよ。";
     slipNumber.Text = "？？？？？";
@@ -18,11 +18,11 @@ void MainWindow::closingNotice()
 
 void MainWindow::punishment()
 {
-    BackColor = colours::kWindowDark;
-    resultPane.BackColor = colours::kWindowDark;
+    BackColor = window::colours::kWindowDark;
+    resultPane.BackColor = window::colours::kWindowDark;
     drawButton.Caption = "さっさと占え！";
     slipNumber.Text = "！！！！！";
-    fortuneMessage.ForeColor = colours::kRed;
+    fortuneMessage.ForeColor = window::colours::kRed;
     fortuneMessage.Caption = QString("殺").repeated(34);
     punishmentText.Visible = true;
     glide(punishmentText.Top, dropSpan_);
@@ -33,6 +33,6 @@ void MainWindow::punishment()
 void MainWindow::flight()
 {
     drawButton.Caption = "OH NO!!";
-    runtime().msgBox("神の怒りを買いました。急いで逃げます＞＞＞＞＞", surface());
+    runtime().messageBox("神の怒りを買いました。急いで逃げます＞＞＞＞＞", surface());
     unload();
 }

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
-namespace slip {
+namespace window {
 
-QString text(double v) { return QString::number(static_cast<std::int32_t>(std::floor(v * 1'000'000'000))); }
+QString slipText(double v) { return QString::number(static_cast<std::int32_t>(std::floor(v * 1'000'000'000))); }
 
 int fortuneNumber(const QString& text) { return text.toInt() % 200; }
 
-}  // namespace slip
+}  // namespace window

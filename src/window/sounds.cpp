@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "forms/runtime.h"
+#include "omikuji/facts.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "window/main_window.h"
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "omikuji_facts.h"
 #include "command_line/command_line.h"
 #include "command_line/usage.h"
+#include "omikuji/facts.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@ struct Case {
     const char* what;
     Strings arguments;  // after the program's name
     Action action;
-    const char* error;     // for Action::error
-    Strings toolkit;       // after the program's name, for Action::run
-    const char* platform;  // for Action::run
+    const char* error;     // for Action::kError
+    Strings toolkit;       // after the program's name, for Action::kRun
+    const char* platform;  // for Action::kRun
     const char* display;
 };
 
@@ -39,11 +39,11 @@ TEST_P(CommandLine, IsReadInOrder)
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const command_line::CommandLine line = command_line::parseCommandLine(arguments);
     EXPECT_EQ(line.action, c.action);
-    if (c.action == Action::error) {
+    if (c.action == Action::kError) {
         EXPECT_EQ(line.error, c.error);
         return;
     }
-    if (c.action != Action::run)
+    if (c.action != Action::kRun)
         return;
     Strings toolkit{"/usr/bin/omikuji"};
     toolkit.insert(toolkit.end(), c.toolkit.begin(), c.toolkit.end());
@@ -53,41 +53,41 @@ TEST_P(CommandLine, IsReadInOrder)
 }
 
 const Case kCases[] = {
-    {"nothing", {}, Action::run, "", {}, "", ""},
-    {"help", {"--help"}, Action::help, "", {}, "", ""},
-    {"short help", {"-h"}, Action::help, "", {}, "", ""},
-    {"version", {"--version"}, Action::version, "", {}, "", ""},
-    {"help after Qt options", {"-style", "fusion", "--help"}, Action::help, "", {}, "", ""},
-    {"the first of help and version wins", {"--version", "--help"}, Action::version, "", {}, "", ""},
-    {"help before a bad option", {"--help", "--foo"}, Action::help, "", {}, "", ""},
-    {"a bad option before help", {"--foo", "--help"}, Action::error,
+    {"nothing", {}, Action::kRun, "", {}, "", ""},
+    {"help", {"--help"}, Action::kHelp, "", {}, "", ""},
+    {"short help", {"-h"}, Action::kHelp, "", {}, "", ""},
+    {"version", {"--version"}, Action::kVersion, "", {}, "", ""},
+    {"help after Qt options", {"-style", "fusion", "--help"}, Action::kHelp, "", {}, "", ""},
+    {"the first of help and version wins", {"--version", "--help"}, Action::kVersion, "", {}, "", ""},
+    {"help before a bad option", {"--help", "--foo"}, Action::kHelp, "", {}, "", ""},
+    {"a bad option before help", {"--foo", "--help"}, Action::kError,
         "omikuji: unknown option '--foo'; try 'omikuji --help'", {}, "", ""},
-    {"unknown long option", {"--foo"}, Action::error, "omikuji: unknown option '--foo'; try 'omikuji --help'", {}, "",
+    {"unknown long option", {"--foo"}, Action::kError, "omikuji: unknown option '--foo'; try 'omikuji --help'", {}, "",
         ""},
-    {"unknown short option", {"-x"}, Action::error, "omikuji: unknown option '-x'; try 'omikuji --help'", {}, "", ""},
-    {"help with a value", {"--help=all"}, Action::error, "omikuji: unknown option '--help=all'; try 'omikuji --help'",
+    {"unknown short option", {"-x"}, Action::kError, "omikuji: unknown option '-x'; try 'omikuji --help'", {}, "", ""},
+    {"help with a value", {"--help=all"}, Action::kError, "omikuji: unknown option '--help=all'; try 'omikuji --help'",
         {}, "", ""},
-    {"version abbreviated", {"--vers"}, Action::error, "omikuji: unknown option '--vers'; try 'omikuji --help'", {}, "",
-        ""},
-    {"a lone dash", {"-"}, Action::error, "omikuji: unexpected argument '-'; try 'omikuji --help'", {}, "", ""},
-    {"a file name", {"slip.txt"}, Action::error, "omikuji: unexpected argument 'slip.txt'; try 'omikuji --help'", {},
+    {"version abbreviated", {"--vers"}, Action::kError, "omikuji: unknown option '--vers'; try 'omikuji --help'", {},
         "", ""},
-    {"an argument after the end of options", {"--", "--help"}, Action::error,
+    {"a lone dash", {"-"}, Action::kError, "omikuji: unexpected argument '-'; try 'omikuji --help'", {}, "", ""},
+    {"a file name", {"slip.txt"}, Action::kError, "omikuji: unexpected argument 'slip.txt'; try 'omikuji --help'", {},
+        "", ""},
+    {"an argument after the end of options", {"--", "--help"}, Action::kError,
         "omikuji: unexpected argument '--help'; try 'omikuji --help'", {}, "", ""},
-    {"a Qt option without its value", {"-platform"}, Action::error,
+    {"a Qt option without its value", {"-platform"}, Action::kError,
         "omikuji: option '-platform' needs a value; try 'omikuji --help'", {}, "", ""},
-    {"an option that Qt takes only apart from its value", {"-platform=xcb"}, Action::error,
+    {"an option that Qt takes only apart from its value", {"-platform=xcb"}, Action::kError,
         "omikuji: unknown option '-platform=xcb'; try 'omikuji --help'", {}, "", ""},
-    {"Qt's platform and display", {"-platform", "xcb", "-display", ":5"}, Action::run, "",
+    {"Qt's platform and display", {"-platform", "xcb", "-display", ":5"}, Action::kRun, "",
         {"-platform", "xcb", "-display", ":5"}, "xcb", ":5"},
-    {"Qt's options with two dashes", {"--platform", "offscreen", "--style", "fusion"}, Action::run, "",
+    {"Qt's options with two dashes", {"--platform", "offscreen", "--style", "fusion"}, Action::kRun, "",
         {"--platform", "offscreen", "--style", "fusion"}, "offscreen", ""},
-    {"a value that looks like an option", {"-qwindowtitle", "--help"}, Action::run, "", {"-qwindowtitle", "--help"}, "",
-        ""},
-    {"Qt's flags and joined values", {"-reverse", "-style=fusion", "-stylesheet=a.qss", "-nograb"}, Action::run, "",
+    {"a value that looks like an option", {"-qwindowtitle", "--help"}, Action::kRun, "", {"-qwindowtitle", "--help"},
+        "", ""},
+    {"Qt's flags and joined values", {"-reverse", "-style=fusion", "-stylesheet=a.qss", "-nograb"}, Action::kRun, "",
         {"-reverse", "-style=fusion", "-stylesheet=a.qss", "-nograb"}, "", ""},
-    {"Japanese window title", {"-qwindowtitle", "おみくじ"}, Action::run, "", {"-qwindowtitle", "おみくじ"}, "", ""},
-    {"the end of options alone", {"--"}, Action::run, "", {}, "", ""},
+    {"Japanese window title", {"-qwindowtitle", "おみくじ"}, Action::kRun, "", {"-qwindowtitle", "おみくじ"}, "", ""},
+    {"the end of options alone", {"--"}, Action::kRun, "", {}, "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& info) {

@@ -18,7 +18,7 @@ TEST(Runtime, RandomValuesFillTheHalfOpenUnitRangeWithFullPrecision)
     bool finerThan32Bits = false;
     double lowest = 1, highest = 0;
     for (int i = 0; i < 100'000; ++i) {
-        const double v = runtime.rnd();
+        const double v = runtime.random();
         ASSERT_GE(v, 0.0);
         ASSERT_LT(v, 1.0);
         lowest = std::min(lowest, v);
@@ -36,7 +36,7 @@ TEST(Runtime, ReseedingFromTheClockGivesNewSequences)
     std::set<double> firstValues;
     for (int i = 0; i < 50; ++i) {
         runtime.randomize();
-        firstValues.insert(runtime.rnd());
+        firstValues.insert(runtime.random());
     }
     // Reseeds in quick succession still differ: the clock has nanoseconds.
     EXPECT_GE(firstValues.size(), 45u);
@@ -45,11 +45,11 @@ TEST(Runtime, ReseedingFromTheClockGivesNewSequences)
 TEST(Runtime, ApplicationDirectoryIsTheRealExecutablesWithLinksResolved)
 {
     const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe");
-    EXPECT_EQ(forms::Runtime(QStringLiteral("t")).appPath(), exe.parent_path().string());
+    EXPECT_EQ(forms::Runtime(QStringLiteral("t")).programDirectory(), exe.parent_path().string());
 
     // Started through a symbolic link in another directory, a program still
     // names the directory of its executable.
-    const std::filesystem::path printer = std::filesystem::canonical(PRINT_APP_PATH);
+    const std::filesystem::path printer = std::filesystem::canonical(PRINT_PROGRAM_DIRECTORY);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "omikuji link ディレクトリ";
     std::filesystem::create_directories(dir);
     const std::filesystem::path link = dir / "print";

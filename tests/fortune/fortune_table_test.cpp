@@ -26,24 +26,21 @@ std::optional<std::size_t> codePoints(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++count) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t length = 0;
-        if (lead < 0x80) {
+        if (lead < 0x80)
             length = 1;
-        } else if (lead >= 0xC2 && lead < 0xE0) {
+        else if (lead >= 0xC2 && lead < 0xE0)
             length = 2;
-        } else if (lead >= 0xE0 && lead < 0xF0) {
+        else if (lead >= 0xE0 && lead < 0xF0)
             length = 3;
-        } else if (lead >= 0xF0 && lead < 0xF5) {
+        else if (lead >= 0xF0 && lead < 0xF5)
             length = 4;
-        } else {
+        else
             return std::nullopt;
-        }
-        if (i + length > text.size()) {
+        if (i + length > text.size())
             return std::nullopt;
-        }
         for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
                 return std::nullopt;
-            }
         }
         i += length;
     }
@@ -260,9 +257,8 @@ TEST(FortuneTable, RowsMatchTheTitleOfEveryNumberInAscendingOrder)
     ASSERT_EQ(table.size(), 199u);
     std::size_t i = 0;
     for (int number = 0; number < 200; ++number) {
-        if (number == 90) {
+        if (number == 90)
             continue;
-        }
         ASSERT_LT(i, table.size());
         EXPECT_EQ(table[i].number, number) << "at index " << i;
         EXPECT_EQ(table[i].title, expectedTitles[number]) << "row " << number;
@@ -273,9 +269,8 @@ TEST(FortuneTable, RowsMatchTheTitleOfEveryNumberInAscendingOrder)
 TEST(FortuneTable, SevenTitlesRecurAndEveryOtherTitleIsUsedOnce)
 {
     std::map<std::string_view, int> uses;
-    for (const auto& row : rows()) {
+    for (const auto& row : rows())
         ++uses[row.title];
-    }
     const std::map<std::string_view, int> recurring = {
         {"大吉", 22},
         {"吉", 20},
@@ -325,14 +320,14 @@ TEST(FortuneTable, TitlesAndMessagesAreWellFormedOneLineTexts)
 TEST(FortuneTable, OnlyFourRowsCarryAnEffect)
 {
     const std::map<int, Effect> effects = {
-        {33, Effect::greenTitle},
-        {66, Effect::redTitle},
-        {152, Effect::redTitle},
-        {186, Effect::blackout},
+        {33, Effect::kGreenTitle},
+        {66, Effect::kRedTitle},
+        {152, Effect::kRedTitle},
+        {186, Effect::kBlackout},
     };
     for (const auto& row : rows()) {
         const auto it = effects.find(row.number);
-        const Effect expected = it != effects.end() ? it->second : Effect::none;
+        const Effect expected = it != effects.end() ? it->second : Effect::kNone;
         EXPECT_EQ(row.effect, expected) << "row " << row.number;
     }
 }
@@ -368,9 +363,8 @@ TEST(FortuneTable, LookupFindsExactlyTheNumbersThatHaveRows)
         ASSERT_TRUE(row.has_value()) << number;
         EXPECT_EQ(row->number, number);
     }
-    for (const int number : {90, -1, 200, INT_MIN, INT_MAX}) {
+    for (const int number : {90, -1, 200, INT_MIN, INT_MAX})
         EXPECT_FALSE(lookup(number).has_value()) << number;
-    }
     // Every row is reachable by its own number and lookup hands back that very row.
     for (const auto& row : rows()) {
         const auto found = lookup(row.number);

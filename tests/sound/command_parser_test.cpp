@@ -93,9 +93,8 @@ TEST(CommandRoundTrip, GivesTheSamePathOrBadSyntax)
     for (std::size_t begin = 0, length = 0; length < 5; ++length) {
         const std::size_t end = paths.size();
         for (std::size_t i = begin; i < end; ++i) {
-            for (char c : alphabet) {
+            for (char c : alphabet)
                 paths.push_back(paths[i] + c);
-            }
         }
         begin = end;
     }

@@ -7,6 +7,7 @@
 // are already in the output format, so one sound comes out bit for bit and
 // two sounds come out as their exact sum.
 
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "tests/sound/wave_files.h"
 
@@ -100,9 +101,8 @@ Mix mixOf(const Samples& out) { return Mix(out.begin(), out.end()); }
 // The output less `sound` placed at `at`, as far as `sound` and `to` reach.
 Mix without(Mix rest, const Samples& sound, std::size_t at, std::size_t to)
 {
-    for (std::size_t i = 0; i < sound.size() && at + i < std::min(to, rest.size()); ++i) {
+    for (std::size_t i = 0; i < sound.size() && at + i < std::min(to, rest.size()); ++i)
         rest[at + i] -= sound[i];
-    }
     return rest;
 }
 
@@ -112,9 +112,8 @@ std::optional<std::size_t> findStart(const Mix& out, const Samples& sound, std::
     const std::size_t probe = std::min<std::size_t>(sound.size(), 512 * kStereo);
     for (std::size_t at = from - from % kStereo; at + probe <= out.size(); at += kStereo) {
         if (std::equal(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(probe),
-                out.begin() + static_cast<std::ptrdiff_t>(at))) {
+                out.begin() + static_cast<std::ptrdiff_t>(at)))
             return at;
-        }
     }
     return std::nullopt;
 }
@@ -123,9 +122,8 @@ std::optional<std::size_t> findStart(const Mix& out, const Samples& sound, std::
 std::size_t matching(const Mix& out, std::size_t at, const Samples& sound)
 {
     std::size_t n = 0;
-    while (n < sound.size() && at + n < out.size() && out[at + n] == sound[n]) {
+    while (n < sound.size() && at + n < out.size() && out[at + n] == sound[n])
         ++n;
-    }
     return n;
 }
 
@@ -138,9 +136,8 @@ struct Run {
 std::optional<Run> runOf(const Mix& out, const Samples& sound, std::size_t from)
 {
     const auto at = findStart(out, sound, from);
-    if (!at) {
+    if (!at)
         return std::nullopt;
-    }
     return Run{*at, matching(out, *at, sound)};
 }
 
@@ -148,9 +145,8 @@ std::optional<Run> runOf(const Mix& out, const Samples& sound, std::size_t from)
 std::size_t firstSound(const Mix& out, std::size_t from, std::size_t to)
 {
     to = std::min(to, out.size());
-    while (from < to && out[from] == 0) {
+    while (from < to && out[from] == 0)
         ++from;
-    }
     return from;
 }
 
@@ -407,11 +403,10 @@ TEST_F(DiskMixer, BrokenFilesFailQuietlyAndLeaveOtherDevicesAlone)
     for (const BrokenFile& b : broken) {
         SCOPED_TRACE(b.name);
         const std::string path = dir / b.name;
-        if (b.kind == BrokenFile::kFile) {
+        if (b.kind == BrokenFile::kFile)
             sound_test::writeFile(path, b.bytes);
-        } else if (b.kind == BrokenFile::kDirectory) {
+        else if (b.kind == BrokenFile::kDirectory)
             std::filesystem::create_directory(path);
-        }
         const std::int32_t played = play(path);
         if (b.mayPlay && played == sound::kOk) {
             EXPECT_EQ(close(path), sound::kOk);
@@ -450,9 +445,8 @@ TEST_P(DiskMixerFormats, PlayAtTheirOwnLength)
     const Samples samples = tone(frames, frequencies, 24000, format.rate);
     std::string data;
     if (format.bits == 8) {
-        for (std::int16_t s : samples) {
+        for (std::int16_t s : samples)
             data.push_back(static_cast<char>(128 + s / 256));
-        }
     } else {
         data = sound_test::pcm16(samples);
     }

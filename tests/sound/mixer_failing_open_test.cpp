@@ -9,6 +9,7 @@
 // be reported. Alone in its own program, because the one line about the
 // failing output is printed once for as long as it keeps failing.
 
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "tests/sound/wave_files.h"
 

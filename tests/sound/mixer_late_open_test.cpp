@@ -9,6 +9,7 @@
 // dropped if the output opens later. Alone in its own program, since an open
 // that never ends holds SDL's audio.
 
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "tests/sound/wave_files.h"
 

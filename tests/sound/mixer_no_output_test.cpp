@@ -5,6 +5,7 @@
 // Without a usable audio output. Alone in its own program, because the one
 // line about it is printed once per run.
 
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "tests/sound/wave_files.h"
 
@@ -30,9 +31,8 @@ void expectEveryCommandFails(sound::MediaCommands& media, const std::string& s1)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     for (const std::string& command : {sound::command("play", s1), sound::command("play", s1),
-             sound::command("close", s1), std::string("stop"), std::string("play")}) {
+             sound::command("close", s1), std::string("stop"), std::string("play")})
         EXPECT_EQ(media.send(command), sound::kNoAudioOutput) << command;
-    }
 }
 
 TEST(NoAudioOutput, EveryCommandFailsAndOneLineSaysSo)

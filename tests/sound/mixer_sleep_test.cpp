@@ -7,6 +7,7 @@
 // "play" (not at start-up, where the window sends "close" for both sounds)
 // and closes it once nothing has played for a while. On SDL's dummy driver.
 
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "tests/sound/wave_files.h"
 

@@ -8,6 +8,7 @@
 // the output, which waits for that thread, does not return. Alone in its own
 // program, since the stalled close holds SDL's audio until the FIFO is read.
 
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "tests/sound/wave_files.h"
 
@@ -44,9 +45,8 @@ class UnreadFifo {
 public:
     explicit UnreadFifo(std::string path) : path_(std::move(path))
     {
-        if (mkfifo(path_.c_str(), 0600) != 0 || (fd_ = ::open(path_.c_str(), O_RDWR | O_NONBLOCK)) < 0) {
+        if (mkfifo(path_.c_str(), 0600) != 0 || (fd_ = ::open(path_.c_str(), O_RDWR | O_NONBLOCK)) < 0)
             throw std::runtime_error("cannot make the FIFO");
-        }
         capacity_ = fcntl(fd_, F_SETPIPE_SZ, 4096);
     }
     ~UnreadFifo()
@@ -68,13 +68,12 @@ public:
         while (Clock::now() < deadline) {
             int queued = 0;
             ioctl(fd_, FIONREAD, &queued);
-            if (queued < capacity_) {
+            if (queued < capacity_)
                 fullSince = Clock::time_point::max();
-            } else if (fullSince == Clock::time_point::max()) {
+            else if (fullSince == Clock::time_point::max())
                 fullSince = Clock::now();
-            } else if (Clock::now() - fullSince > 200ms) {
+            else if (Clock::now() - fullSince > 200ms)
                 return true;
-            }
             std::this_thread::sleep_for(2ms);
         }
         return false;
@@ -106,9 +105,8 @@ public:
                 heard = heard || bytes[i] != 0;
                 silence = bytes[i] != 0 ? 0 : silence + 1;
             }
-            if (heard && silence >= kBufferBytes && total % block == 0) {
+            if (heard && silence >= kBufferBytes && total % block == 0)
                 return true;
-            }
         }
         return false;
     }
@@ -119,9 +117,8 @@ public:
         drainer_ = std::thread([this] {
             char discard[4096];
             while (!stop_) {
-                if (::read(fd_, discard, sizeof discard) <= 0) {
+                if (::read(fd_, discard, sizeof discard) <= 0)
                     std::this_thread::sleep_for(1ms);
-                }
             }
         });
     }
@@ -130,9 +127,8 @@ private:
     void stopDraining()
     {
         stop_ = true;
-        if (drainer_.joinable()) {
+        if (drainer_.joinable())
             drainer_.join();
-        }
     }
 
     std::string path_;

@@ -5,7 +5,8 @@
 // The mixer's command results on SDL's dummy driver, which consumes the output
 // without playing it anywhere.
 
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
+#include "sound/command_parser.h"
 #include "sound/mixer/mixer_media.h"
 #include "sound/mixer/wave_file.h"
 #include "tests/sound/wave_files.h"
@@ -71,9 +72,8 @@ TEST_F(DummyMixer, AnswersEachCommandOfALifecycle)
         {sound::command("play", s1), sound::kOk},
         {sound::command("close", s1), sound::kOk},
     };
-    for (const Step& step : steps) {
+    for (const Step& step : steps)
         EXPECT_EQ(media->send(step.command), step.result) << step.command;
-    }
 }
 
 // The path reaches the file system byte for byte, whatever it holds.
@@ -119,9 +119,8 @@ TEST_F(DummyMixer, OpensMoreDevicesThanTheMixersDefaultChannels)
         paths.push_back(wave(dir / ("s" + std::to_string(i) + ".wav")));
         EXPECT_EQ(play(paths.back()), sound::kOk) << i;
     }
-    for (const std::string& path : paths) {
+    for (const std::string& path : paths)
         EXPECT_EQ(close(path), sound::kOk) << path;
-    }
 }
 
 TEST_F(DummyMixer, ShutdownEndsEveryCommandAndCanBeRepeated)
@@ -289,9 +288,8 @@ struct ShippedSound {
 std::uint32_t le(const std::string& bytes, std::size_t at, int size)
 {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) {
+    for (int i = size - 1; i >= 0; --i)
         value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
-    }
     return value;
 }
 

@@ -8,6 +8,8 @@
 // per run.
 
 #include "base/program_directory.h"
+#include "omikuji/facts.h"
+#include "sound/command_parser.h"
 #include "sound/output_loader.h"
 #include "tests/sound/wave_files.h"
 

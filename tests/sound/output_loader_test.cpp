@@ -2,15 +2,17 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The output as the program gets it from sound::openMixer(): loaded from the
-// audio module beside this test, which links no SDL of its own, so that the
+// The output as the program gets it from sound::openSoundOutput(): loaded from
+// the audio module beside this test, which links no SDL of its own, so that the
 // process's mappings show whether the module was loaded. On SDL's dummy
 // driver. Once loaded, the module stays for the rest of the process: ctest
 // runs each test in a process of its own, and run together they run in this
 // order.
 
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
+#include "sound/command_parser.h"
 #include "sound/output_loader.h"
+#include "sound/sound_output.h"
 #include "tests/sound/wave_files.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +58,7 @@ protected:
 TEST_F(Loader, TheStartUpsClosesAndMalformedCommandsLoadNothing)
 {
     ASSERT_FALSE(sdlLoaded()) << "SDL was loaded before the loader was made";
-    const auto media = sound::openMixer();
+    const auto media = sound::openSoundOutput();
     EXPECT_EQ(close(*media, s1), sound::kDeviceNotOpen);
     EXPECT_EQ(close(*media, s2), sound::kDeviceNotOpen);
     EXPECT_EQ(media->send("stop"), sound::kUnknownCommand);
@@ -83,7 +85,7 @@ class LoaderFirstPlay : public Loader, public testing::WithParamInterface<FirstP
 TEST_P(LoaderFirstPlay, PlaysThroughTheModule)
 {
     const FirstPlay& p = GetParam();
-    const auto media = sound::openMixer();
+    const auto media = sound::openSoundOutput();
     EXPECT_EQ(close(*media, s1), sound::kDeviceNotOpen);
     if (p.prepare) {
         media->prepare();
@@ -197,7 +199,7 @@ TEST_F(Loader, ShutdownDoesNotWaitLongForALoadInProgress)
 // a "close" drops it again.
 TEST_F(Loader, APlayNeverWaitsForTheLoad)
 {
-    const std::string module = dir / "omikuji-audio.so";
+    const std::string module = dir / OMIKUJI_AUDIO_MODULE;
     ASSERT_EQ(mkfifo(module.c_str(), 0600), 0);
     // Lets the load fail and its thread end after 3 s, so that a loader that
     // waits for its load fails the test rather than hangs it.

@@ -68,9 +68,8 @@ std::string frames(int count, int frameBytes, char value = '\x11')
 std::string claiming(std::string wave, const std::string& id, std::uint32_t size)
 {
     const std::size_t at = wave.find(id, 12);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         wave[at + 4 + static_cast<std::size_t>(i)] = static_cast<char>(size >> (8 * i));
-    }
     return wave;
 }
 
@@ -111,9 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, DecodeWave,
         Decoding{"no wave", std::string(4096, 'x'), -1}, Decoding{"nothing", "", -1}),
     [](const auto& info) {
         std::string name;
-        for (const char c : std::string(info.param.what)) {
+        for (const char c : std::string(info.param.what))
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
         return name;
     });
 

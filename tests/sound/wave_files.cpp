@@ -4,6 +4,8 @@
 
 #include "tests/sound/wave_files.h"
 
+#include "sound/command_parser.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -50,9 +52,8 @@ std::string pcm16(const std::vector<std::int16_t>& samples)
 {
     std::string out;
     out.reserve(samples.size() * 2);
-    for (std::int16_t s : samples) {
+    for (std::int16_t s : samples)
         put16(out, static_cast<std::uint16_t>(s));
-    }
     return out;
 }
 
@@ -79,18 +80,16 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
+    if (!file)
         throw std::runtime_error("cannot write " + path.string());
-    }
 }
 
 int sdlAudioThreads()
 {
     int count = 0;
     DIR* tasks = opendir("/proc/self/task");
-    if (tasks == nullptr) {
+    if (tasks == nullptr)
         throw std::runtime_error("cannot list this process's threads");
-    }
     while (const dirent* task = readdir(tasks)) {
         std::ifstream comm(std::string("/proc/self/task/") + task->d_name + "/comm");
         std::string name;
@@ -104,9 +103,8 @@ bool sdlAudioThreadsBecome(int count)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (sdlAudioThreads() != count) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (std::chrono::steady_clock::now() > deadline)
             return false;
-        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
@@ -115,13 +113,11 @@ bool sdlAudioThreadsBecome(int count)
 bool sdlLoaded()
 {
     std::ifstream maps("/proc/self/maps");
-    if (!maps) {
+    if (!maps)
         throw std::runtime_error("cannot read this process's mappings");
-    }
     for (std::string line; std::getline(maps, line);) {
-        if (line.find("/libSDL2") != std::string::npos) {
+        if (line.find("/libSDL2") != std::string::npos)
             return true;
-        }
     }
     return false;
 }
@@ -145,9 +141,8 @@ bool sdlLoadedSoon()
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!sdlLoaded()) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (std::chrono::steady_clock::now() > deadline)
             return false;
-        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

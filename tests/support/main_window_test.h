@@ -4,7 +4,8 @@
 
 #pragma once
 
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "tests/support/draws.h"
 #include "tests/support/recording_media.h"

@@ -17,9 +17,8 @@ namespace test_support {
 TempDir::TempDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "omikuji-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a temporary directory");
-    }
     path_ = pattern;
 }
 
@@ -40,11 +39,10 @@ ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name)
 
 ScopedEnv::~ScopedEnv()
 {
-    if (had_) {
+    if (had_)
         setenv(name_.c_str(), old_.c_str(), 1);
-    } else {
+    else
         unsetenv(name_.c_str());
-    }
 }
 
 StderrCapture::StderrCapture()

@@ -6,8 +6,10 @@
 
 #include "forms/runtime.h"
 #include "fortune/fortune_table.h"
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
+#include "sound/sound_output.h"
 #include "tests/support/draws.h"
 #include "tests/support/recording_media.h"
 #include "tests/support/test_runtime.h"
@@ -93,7 +95,7 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SoakFigures figures;
-    const auto output = sound::openMixer();
+    const auto output = sound::openSoundOutput();
     RecordingMedia media(*output);
     TestRuntime runtime;
     runtime.directory = forms::programDirectory();  // the build's S1.wav and S2.wav
@@ -151,14 +153,14 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
                 message = QString::fromUtf8(row->message);
             }
             check.equal("the slip number", window.slipNumber.Text(), QString::number(slip));
-            check.equal("the banner's colour", window.banner.BackColor(), colours::kBannerTints[tint % 4]);
+            check.equal("the banner's colour", window.banner.BackColor(), window::colours::kBannerTints[tint % 4]);
             check.equal("the button", window.drawButton.Caption(), QStringLiteral("占う"));
             check.equal("the draw sound", played(drawSound), true);
             check.equal("the strike sound", played(strikeSound), slip % 200 == 186);
-            check.equal(
-                "the window", window.BackColor(), slip % 200 == 186 ? colours::kWindowDark : colours::kWindowLight);
-            check.equal(
-                "the pane", window.resultPane.BackColor(), slip % 200 == 186 ? colours::kWindowDark : colours::kWhite);
+            check.equal("the window", window.BackColor(),
+                slip % 200 == 186 ? window::colours::kWindowDark : window::colours::kWindowLight);
+            check.equal("the pane", window.resultPane.BackColor(),
+                slip % 200 == 186 ? window::colours::kWindowDark : window::colours::kWhite);
         } else if (stage < kPressesAName) {
             title = QStringLiteral("おしまい");
             message = QStringLiteral("一日に何度も見ると「天誅！」ですよ。");
@@ -169,7 +171,7 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
             message = QString(QStringLiteral("殺")).repeated(34);
             check.equal("the slip number", window.slipNumber.Text(), QStringLiteral("！！！！！"));
             check.equal("the button", window.drawButton.Caption(), QStringLiteral("さっさと占え！"));
-            check.equal("the window", window.BackColor(), colours::kWindowDark);
+            check.equal("the window", window.BackColor(), window::colours::kWindowDark);
             check.equal("the strike sound", played(strikeSound), true);
         }
         check.equal("the punishment text", window.punishmentText.Visible(), stage == kPressesAName);

@@ -22,14 +22,14 @@ class TestRuntime : public forms::Runtime {
 public:
     TestRuntime() : Runtime(QStringLiteral("おみくじ")) { }
 
-    std::deque<double> values;  // handed out by rnd() in order
+    std::deque<double> values;  // handed out by random() in order
     QStringList boxes;          // prompts of the message boxes shown
     int reseeds = 0;
     double pace = 0;  // times real time; 0 is unpaced
     std::string directory = "/opt/お み;くじ \"dir\"";
 
     void randomize() override { ++reseeds; }
-    double rnd() override
+    double random() override
     {
         if (values.empty())
             throw std::logic_error("the test supplied no random value");
@@ -37,8 +37,8 @@ public:
         values.pop_front();
         return v;
     }
-    void msgBox(const QString& prompt, QWidget*) override { boxes << prompt; }
-    std::string appPath() const override { return directory; }
+    void messageBox(const QString& prompt, QWidget*) override { boxes << prompt; }
+    std::string programDirectory() const override { return directory; }
     double pacingRate() const override { return pace; }
 
 protected:

@@ -102,10 +102,11 @@ protected:
     QAccessibleInterface* pane() const { return of(window->resultPane.widget()); }
     QAccessibleInterface* labelNamed(QAccessibleInterface* parent, const QString& name) const
     {
-        for (int i = 0; i < parent->childCount(); ++i)
+        for (int i = 0; i < parent->childCount(); ++i) {
             if (QAccessibleInterface* c = parent->child(i);
                 c && c->role() == QAccessible::StaticText && c->text(QAccessible::Name) == name)
                 return c;
+        }
         return nullptr;
     }
 

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "sound/sound_output.h"
 #include "tests/sound/wave_files.h"
 #include "tests/support/main_window_test.h"
 
@@ -27,7 +28,7 @@ TEST(BadSoundFiles, DrawsShowTheirFortunesWhateverTheFilesHold)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto output = sound::openMixer();  // the shut-down at the end releases it
+        const auto output = sound::openSoundOutput();  // the shut-down at the end releases it
         RecordingMedia media(*output);
         TempDir dir;
         if (c.what != std::string("missing")) {

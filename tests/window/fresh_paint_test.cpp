@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "tests/support/display_probe.h"
 #include "tests/support/draws.h"
@@ -127,7 +128,8 @@ public:
     {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(connection_,
-            xcb_translate_coordinates(connection_, window, screen->root, std::int16_t(area.x()), std::int16_t(area.y())),
+            xcb_translate_coordinates(
+                connection_, window, screen->root, std::int16_t(area.x()), std::int16_t(area.y())),
             nullptr);
         // Override-redirect: the window manager neither frames it nor moves it.
         const std::uint32_t values[] = {kUnpainted & 0xffffffu, 1};

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "sound/command_parser.h"
 #include "tests/support/main_window_test.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,7 @@ namespace {
 // The real message box, with the rest of the runtime still under test control.
 class RealBoxRuntime : public TestRuntime {
 public:
-    void msgBox(const QString& prompt, QWidget* parent) override { forms::Runtime::msgBox(prompt, parent); }
+    void messageBox(const QString& prompt, QWidget* parent) override { forms::Runtime::messageBox(prompt, parent); }
 };
 
 struct Seen {

@@ -4,7 +4,7 @@
 
 // The real program started where it cannot show a window, or asked only what
 // it is; built a second time to run beside the test script's X server.
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 
 #include <QDir>
 #include <QFile>

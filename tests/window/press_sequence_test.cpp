@@ -29,7 +29,7 @@ TEST_F(PressSequence, EscalatesFromFortunesToTheEnd)
 
     const forms::Colour light = forms::kButtonFace, dark = forms::kButtonText, white = 0xFFFFFF;
     const forms::Colour titleText = forms::kButtonText, navy = 0x800000, red = 0x0000FF;
-    enum Sound { none, drawn, struck };
+    enum Sound { kNone, kDrawn, kStruck };
     const struct Step {
         int press;
         QString button, number, title, message;
@@ -37,21 +37,22 @@ TEST_F(PressSequence, EscalatesFromFortunesToTheEnd)
         bool punished;
         Sound closed, played;
     } steps[] = {
-        {1, "占う", "123456789", "凶", "", light, white, titleText, navy, false, drawn, drawn},
+        {1, "占う", "123456789", "凶", "", light, white, titleText, navy, false, kDrawn, kDrawn},
         {2, "占う", "999999999", "大吉", "冥王星に行くなら今日がお勧め。たとえ行けなくても宇宙遊泳ぐらいはできます。",
-            light, white, titleText, navy, false, drawn, drawn},
+            light, white, titleText, navy, false, kDrawn, kDrawn},
         {3, "占う", "0", "大吉", "やりたい事を思い浮かべてください。なければ、即大凶。", light, white, titleText, navy,
-            false, drawn, drawn},
-        {4, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, none, none},
-        {5, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, none, none},
-        {6, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, none, none},
-        {7, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, none, none},
-        {8, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, none, none},
-        {9, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, none, none},
-        {10, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, none, none},
-        {11, "さっさと占え！", "！！！！！", "おしまい", kSlaughter, dark, dark, titleText, red, true, struck, struck},
+            false, kDrawn, kDrawn},
+        {4, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
+        {5, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
+        {6, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
+        {7, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
+        {8, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
+        {9, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
+        {10, "それでも占う", "？？？？？", "おしまい", kNotice, light, white, titleText, navy, false, kNone, kNone},
+        {11, "さっさと占え！", "！！！！！", "おしまい", kSlaughter, dark, dark, titleText, red, true, kStruck,
+            kStruck},
     };
-    const auto path = [this](Sound s) { return s == drawn ? drawSound() : strikeSound(); };
+    const auto path = [this](Sound s) { return s == kDrawn ? drawSound() : strikeSound(); };
     // Row 189 has a message of its own; take it from the first draw.
     QString firstMessage;
 
@@ -75,9 +76,9 @@ TEST_F(PressSequence, EscalatesFromFortunesToTheEnd)
         EXPECT_TRUE(window->paneHeading.Visible);
         EXPECT_EQ(window->banner.Left, -window->banner.Width);
         std::vector<std::string> expected;
-        if (s.closed != none)
+        if (s.closed != kNone)
             expected.push_back(close(path(s.closed)));
-        if (s.played != none)
+        if (s.played != kNone)
             expected.push_back(play(path(s.played)));
         EXPECT_EQ(media.commands, expected);
     }

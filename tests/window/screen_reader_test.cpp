@@ -5,7 +5,7 @@
 // The real program read over AT-SPI on a private D-Bus, as a screen reader
 // reads it, after a draw made from the keyboard alone (read_aloud.py).
 #include "fortune/fortune_table.h"
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 
 #include <QProcess>
 #include <QRegularExpression>

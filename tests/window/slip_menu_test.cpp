@@ -5,7 +5,7 @@
 // The window's context menu: where it opens, what its copy command puts on
 // the clipboard, and its About box.
 #include "fortune/fortune_table.h"
-#include "omikuji_facts.h"
+#include "omikuji/facts.h"
 #include "tests/support/main_window_test.h"
 
 #include <QApplication>

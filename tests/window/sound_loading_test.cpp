@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "sound/sound_output.h"
 #include "tests/sound/wave_files.h"
 #include "tests/support/main_window_test.h"
 
@@ -17,7 +18,7 @@ TEST(SoundLoading, TheFirstLetterOfANameLoadsTheOutputBeforeThePress)
     const std::string sound = waveBytes({}, pcm16(tone(4410, {440, 660}, 8000)));
     writeFile(dir / OMIKUJI_DRAW_SOUND, sound);
     writeFile(dir / OMIKUJI_STRIKE_SOUND, sound);
-    const auto output = sound::openMixer();  // the shut-down at the end releases it
+    const auto output = sound::openSoundOutput();  // the shut-down at the end releases it
     RecordingMedia media(*output);
     TestRuntime runtime;
     runtime.directory = dir.path().string();

@@ -5,12 +5,13 @@
 // The real program heard through a real sound server: the test suite's
 // private PulseAudio with a null sink (tests/servers/pulseaudio), whose
 // monitor the test records. SDL picks its own driver, as on a desktop.
+#include "omikuji/facts.h"
 #include "tests/support/real_program.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,8 +157,7 @@ protected:
             std::this_thread::sleep_for(1ms);
         const qint64 recorded = QFileInfo(recording).size();
         ASSERT_GT(recorded, 0) << "the monitor records nothing";
-        recordingSince
-            = RealProgram::Clock::now() - std::chrono::microseconds(recorded / 2 * 1'000'000 / kMonitorRate);
+        recordingSince = RealProgram::Clock::now() - std::chrono::microseconds(recorded / 2 * 1'000'000 / kMonitorRate);
     }
     int recordingCount_ = 0;
     // Where the recording stands at `at`.
@@ -237,7 +237,7 @@ TEST_F(SoundServer, TheDrawNamesItselfAndIsHeard)
     EXPECT_EQ(properties.value("media.name").toStdString(), "効果音");
     EXPECT_EQ(properties.value("media.role").toStdString(), "event");
 
-    const Samples s1 = waveSamples(QStringLiteral(OMIKUJI_S1));
+    const Samples s1 = waveSamples(QStringLiteral(OMIKUJI_BINARY).section('/', 0, -2) + "/" OMIKUJI_DRAW_SOUND);
     ASSERT_FALSE(s1.empty());
     const double expected = loudest(s1, 22050);
     const double level = loudest(heard, 22050);
@@ -277,7 +277,8 @@ TEST_P(ServerRestart, EveryDrawAfterTheServerComesBackIsHeard)
         ASSERT_LT(draw, 20) << "the server did not come back";
         if (draw == GetParam().drawsWithoutTheServer)
             restartServer(restart);
-        if (draw > GetParam().drawsWithoutTheServer && restart.state() == QProcess::NotRunning && monitor.state() == QProcess::NotRunning) {
+        if (draw > GetParam().drawsWithoutTheServer && restart.state() == QProcess::NotRunning
+            && monitor.state() == QProcess::NotRunning) {
             ASSERT_EQ(restart.exitCode(), 0) << restart.readAllStandardError().toStdString();
             serverProcess = serverPid();
             record();
@@ -299,18 +300,18 @@ TEST_P(ServerRestart, EveryDrawAfterTheServerComesBackIsHeard)
 
     // Each draw's stretch of the recording, up to a little after the next
     // draw, holds the loud end of its sound; the next sound starts quietly.
-    const double expected = loudest(waveSamples(QStringLiteral(OMIKUJI_S1)), 11025);
+    const double expected
+        = loudest(waveSamples(QStringLiteral(OMIKUJI_BINARY).section('/', 0, -2) + "/" OMIKUJI_DRAW_SOUND), 11025);
     ASSERT_GT(expected, 0);
     int silent = 0;
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const std::size_t from = std::min(sampleAt(draws[i]), heard.size());
-        const std::size_t to
-            = std::min(sampleAt(i + 1 < draws.size() ? draws[i + 1] + 300ms : end), heard.size());
-        const double level = loudest(Samples(heard.begin() + static_cast<std::ptrdiff_t>(from),
-                                         heard.begin() + static_cast<std::ptrdiff_t>(to)),
+        const std::size_t to = std::min(sampleAt(i + 1 < draws.size() ? draws[i + 1] + 300ms : end), heard.size());
+        const double level = loudest(
+            Samples(heard.begin() + static_cast<std::ptrdiff_t>(from), heard.begin() + static_cast<std::ptrdiff_t>(to)),
             11025);
-        std::printf("draw %zu after the server came back: pressed in %lld ms, heard at %.0f RMS (S1.wav %.0f)\n",
-            i + 1, pressTimes[i], level, expected);
+        std::printf("draw %zu after the server came back: pressed in %lld ms, heard at %.0f RMS (S1.wav %.0f)\n", i + 1,
+            pressTimes[i], level, expected);
         silent += level < 0.5 * expected ? 1 : 0;
     }
     EXPECT_EQ(silent, 0) << "draws after the server came back were silent";

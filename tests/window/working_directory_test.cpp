@@ -6,6 +6,7 @@
 // unmounted in a mount namespace of its own. Started from a folder that holds
 // a library of the audio module's name and sounds of the sounds' names, it
 // maps none of them, plays silently, says so in one short line and works on.
+#include "omikuji/facts.h"
 #include "tests/support/draw_button.h"
 #include "tests/support/tool_run.h"
 
@@ -33,8 +34,9 @@ TEST(WorkingDirectory, WithoutProcNothingIsLoadedFromIt)
     QTemporaryDir planted;
     ASSERT_TRUE(planted.isValid());
     const QDir folder(planted.path());
-    ASSERT_TRUE(QFile::copy(PLANTED_MODULE, folder.filePath(AUDIO_MODULE_NAME)));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(OMIKUJI_BINARY).section('/', 0, -2) + "/S1.wav", folder.filePath("S1.wav")));
+    ASSERT_TRUE(QFile::copy(PLANTED_MODULE, folder.filePath(OMIKUJI_AUDIO_MODULE)));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OMIKUJI_BINARY).section('/', 0, -2) + "/" OMIKUJI_DRAW_SOUND,
+        folder.filePath(OMIKUJI_DRAW_SOUND)));
     const QString mark = folder.filePath("mapped");
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

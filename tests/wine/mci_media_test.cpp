@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
-// SPDX-License-Identifier: MIT
 //
+// SPDX-License-Identifier: MIT
+
 // The media commands as the Windows program sends them, through MCI.
 #include "base/program_directory.h"
+#include "omikuji/facts.h"
+#include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "sound/mixer/wave_file.h"
+#include "sound/sound_output.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +45,14 @@ protected:
     std::int32_t play(const std::string& path) { return media->send(sound::command("play", path)); }
     std::int32_t close(const std::string& path) { return media->send(sound::command("close", path)); }
 
-    std::unique_ptr<sound::MediaCommands> media = sound::openMixer();
+    std::unique_ptr<sound::MediaCommands> media = sound::openSoundOutput();
     fs::path dir;
 };
 
 TEST_F(MciMedia, BothSoundsPlayTogetherRestartAndClose)
 {
-    const std::string s1 = asset("S1.wav");
-    const std::string s2 = asset("S2.wav");
+    const std::string s1 = asset(OMIKUJI_DRAW_SOUND);
+    const std::string s2 = asset(OMIKUJI_STRIKE_SOUND);
     EXPECT_EQ(close(s1), sound::kDeviceNotOpen);
     EXPECT_EQ(play(s1), sound::kOk);
     EXPECT_EQ(play(s2), sound::kOk);
@@ -64,7 +68,7 @@ TEST_F(MciMedia, BothSoundsPlayTogetherRestartAndClose)
 TEST_F(MciMedia, PlaysFromAJapaneseFolder)
 {
     const fs::path copy = dir / L"\u97f3.wav";
-    fs::copy_file(fs::path(OMIKUJI_ASSET_DIR) / "S1.wav", copy);
+    fs::copy_file(fs::path(OMIKUJI_ASSET_DIR) / OMIKUJI_DRAW_SOUND, copy);
     for (const std::string& path : {utf8(copy.lexically_normal().make_preferred()), utf8(copy.generic_u8string())}) {
         EXPECT_EQ(play(path), sound::kOk) << path;
         EXPECT_EQ(close(path), sound::kOk) << path;
@@ -93,19 +97,19 @@ TEST_F(MciMedia, WhatIsNoSoundFileCannotOpenAndLeavesNothingOpen)
         EXPECT_EQ(play(c.path), sound::kCannotOpenFile) << c.what;
         EXPECT_EQ(close(c.path), sound::kDeviceNotOpen) << c.what;
     }
-    EXPECT_EQ(play(asset("S1.wav")), sound::kOk) << "a failure changes nothing for the next sound";
+    EXPECT_EQ(play(asset(OMIKUJI_DRAW_SOUND)), sound::kOk) << "a failure changes nothing for the next sound";
 }
 
 TEST_F(MciMedia, MalformedCommandsGetTheGrammarsResults)
 {
-    EXPECT_EQ(media->send("stop \"" + asset("S1.wav") + "\""), sound::kUnknownCommand);
-    EXPECT_EQ(media->send("play " + asset("S1.wav")), sound::kBadSyntax);
-    EXPECT_EQ(media->send("play \"" + asset("S1.wav") + "\" wait"), sound::kBadSyntax);
+    EXPECT_EQ(media->send("stop \"" + asset(OMIKUJI_DRAW_SOUND) + "\""), sound::kUnknownCommand);
+    EXPECT_EQ(media->send("play " + asset(OMIKUJI_DRAW_SOUND)), sound::kBadSyntax);
+    EXPECT_EQ(media->send("play \"" + asset(OMIKUJI_DRAW_SOUND) + "\" wait"), sound::kBadSyntax);
 }
 
 TEST_F(MciMedia, NothingPlaysAfterShutdown)
 {
-    const std::string s1 = asset("S1.wav");
+    const std::string s1 = asset(OMIKUJI_DRAW_SOUND);
     ASSERT_EQ(play(s1), sound::kOk);
     media->shutdown();
     EXPECT_EQ(play(s1), sound::kNoAudioOutput);

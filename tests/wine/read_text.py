@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
+
 # SPDX-FileCopyrightText: 2026 The omikuji developers
+#
 # SPDX-License-Identifier: MIT
+
 """Reads a text from a region of a screenshot with tesseract, as a user reads it.
 
 read_text.py IMAGE CROP LANG expect TEXT

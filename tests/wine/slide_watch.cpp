@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
-// SPDX-License-Identifier: MIT
 //
+// SPDX-License-Identifier: MIT
+
 // slide_watch WINDOW LEFT RIGHT TOP BOTTOM LIMIT_MS
 // Watches two columns of an X window from outside, as a second client: the
 // column at x = LEFT and the one at x = RIGHT, rows TOP to BOTTOM. Prints

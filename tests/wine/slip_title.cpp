@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
-// SPDX-License-Identifier: MIT
 //
+// SPDX-License-Identifier: MIT
+
 // slip_title NUMBER: prints, in UTF-8, the title of the fortune that the slip
 // number NUMBER draws, and nothing when it draws no row.
 // slip_title --all: prints every title of the table, one a line.
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
             std::printf("%.*s\n", int(row.title.size()), row.title.data());
         return 0;
     }
-    const auto row = fortune::lookup(slip::fortuneNumber(QString::fromUtf8(argv[1])));
+    const auto row = fortune::lookup(window::fortuneNumber(QString::fromUtf8(argv[1])));
     if (row)
         std::fwrite(row->title.data(), 1, row->title.size(), stdout);
     return 0;

@@ -5,10 +5,10 @@
 #include "sound/mixer/mixer_media.h"
 
 #include "sound/command_parser.h"
+#include "sound/mixer/mixer_identity.h"
 #include "sound/mixer/quiet_alsa.h"
 #include "sound/mixer/sdl_lock.h"
 #include "sound/mixer/wave_file.h"
-#include "sound/output_identity.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -40,9 +40,8 @@ std::atomic<bool> g_silenceAnnounced{false};
 // a sound server that stays away is not named at every press.
 void announceSilence()
 {
-    if (!g_silenceAnnounced.exchange(true)) {
+    if (!g_silenceAnnounced.exchange(true))
         std::fputs("omikuji: no sound device; playing silently\n", stderr);
-    }
 }
 
 struct Device {
@@ -110,9 +109,8 @@ bool busy(const Shared& s) { return s.output == Output::kOpening || s.output == 
 Clock::time_point lastSound(const Shared& s)
 {
     Clock::time_point last = s.lastUse;
-    for (const auto& [path, device] : s.devices) {
+    for (const auto& [path, device] : s.devices)
         last = std::max(last, device.endsAt());
-    }
     return last;
 }
 
@@ -121,13 +119,11 @@ bool start(Shared& s, Device& device)
 {
     if (s.allocatedChannels <= device.channel) {
         s.allocatedChannels = Mix_AllocateChannels(s.channelCount);
-        if (s.allocatedChannels <= device.channel) {
+        if (s.allocatedChannels <= device.channel)
             return false;
-        }
     }
-    if (Mix_PlayChannel(device.channel, &device.chunk, 0) < 0) {
+    if (Mix_PlayChannel(device.channel, &device.chunk, 0) < 0)
         return false;
-    }
     device.askedAt = Clock::now();
     device.waiting = false;
     return true;
@@ -153,9 +149,8 @@ void prepareDevices(Shared& s)
             device.adopt(std::move(*sound));
         }
         if (s.output == Output::kOpen && device.waiting) {
-            if (now < device.endsAt()) {
+            if (now < device.endsAt())
                 start(s, device);
-            }
             device.waiting = false;
         }
         ++at;
@@ -164,9 +159,8 @@ void prepareDevices(Shared& s)
 
 bool keeperHasWork(const Shared& s)
 {
-    if (s.finishing || (s.output != Output::kOpen && s.openWanted)) {
+    if (s.finishing || (s.output != Output::kOpen && s.openWanted))
         return true;
-    }
     return std::any_of(s.devices.begin(), s.devices.end(), [&](const auto& entry) {
         return !entry.second.decoded() || (s.output == Output::kOpen && entry.second.waiting);
     });
@@ -191,12 +185,10 @@ public:
             // fall back to another driver (ALSA, whose default may lead to
             // the same server by a plugin) and keep playing through that. The
             // user's SDL_AUDIODRIVER still comes first.
-            if (!lostDriver_.empty()) {
+            if (!lostDriver_.empty())
                 SDL_SetHint(SDL_HINT_AUDIODRIVER, lostDriver_.c_str());
-            }
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
                 return false;
-            }
             initialised_ = true;
         }
         // No format changes are allowed (SDL converts for the device if it
@@ -251,9 +243,8 @@ public:
     void end()
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (SDL_WasInit(0) == 0) {
+        if (SDL_WasInit(0) == 0)
             SDL_Quit();
-        }
         initialised_ = false;
     }
 
@@ -293,18 +284,16 @@ void openOutput(Shared& s, Keeper& keeper, StateLock& lock, SdlLock& sdl)
     s.openFailed = !opened;
     if (!opened) {
         s.output = Output::kFailed;
-        for (auto& [path, device] : s.devices) {
+        for (auto& [path, device] : s.devices)
             device.waiting = false;
-        }
         announceSilence();
     } else {
         s.output = Output::kOpen;
         g_silenceAnnounced = false;
         // The mixer opens with channels of its own; the devices hand theirs out.
         s.allocatedChannels = Mix_AllocateChannels(s.channelCount);
-        if (!s.finishing) {
+        if (!s.finishing)
             prepareDevices(s);
-        }
         s.lastUse = Clock::now();
     }
     s.changed.notify_all();
@@ -315,9 +304,8 @@ void openOutput(Shared& s, Keeper& keeper, StateLock& lock, SdlLock& sdl)
 void closeOutput(Shared& s, Keeper& keeper, StateLock& lock, SdlLock& sdl, bool lost)
 {
     Mix_HaltChannel(-1);
-    for (auto& [path, device] : s.devices) {
+    for (auto& [path, device] : s.devices)
         device.waiting = false;
-    }
     whileBusy(s, Output::kClosing, lock, sdl, [&] {
         if (lost) {
             keeper.closeLost();
@@ -338,15 +326,13 @@ void finish(Shared& s, Keeper& keeper, StateLock& lock)
     {
         const SdlLock sdl(sdlLock());
         const bool open = s.output == Output::kOpen;
-        if (open) {
+        if (open)
             Mix_HaltChannel(-1);
-        }
         s.devices.clear();
         s.freeChannels.clear();
         lock.unlock();
-        if (open) {
+        if (open)
             Mix_CloseAudio();
-        }
         if (keeper.initialised()) {
             Mix_Quit();
             keeper.end();
@@ -401,9 +387,8 @@ void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessa
                 continue;
             }
         }
-        if (now < lastSound(s) + s.sleepAfter) {
+        if (now < lastSound(s) + s.sleepAfter)
             continue;
-        }
         if (Mix_Playing(-1) > 0) {
             // The output runs behind the clock, or is stalled: look again later.
             s.lastUse = now;
@@ -418,9 +403,8 @@ class MixerMedia final : public MediaCommands {
 public:
     explicit MixerMedia(std::chrono::milliseconds sleepAfter)
     {
-        if (!g_outputOwned.exchange(true)) {
+        if (!g_outputOwned.exchange(true))
             shared_ = std::make_shared<Shared>(sleepAfter);
-        }
     }
     ~MixerMedia() override { shutdown(); }
     MixerMedia(const MixerMedia&) = delete;
@@ -428,34 +412,29 @@ public:
 
     std::int32_t send(std::string_view text) override
     {
-        if (!shared_) {
+        if (!shared_)
             return kNoAudioOutput;
-        }
         const StateLock lock(shared_->mutex);
-        if (shared_->shutDown) {
+        if (shared_->shutDown)
             return kNoAudioOutput;
-        }
         // A command to an unusable output still takes effect, so that a
         // sound asked for now plays if the output opens in its time.
         const bool unusable = unusableOutput();
         const ParsedCommand parsed = parseCommand(text);
         std::int32_t result = parsed.result;
-        if (result == kOk) {
+        if (result == kOk)
             result = parsed.verb == Verb::kPlay ? play(parsed.path) : close(parsed.path);
-        }
         return unusable ? kNoAudioOutput : result;
     }
 
     void shutdown() override
     {
-        if (!shared_) {
+        if (!shared_)
             return;
-        }
         Shared& s = *shared_;
         StateLock lock(s.mutex);
-        if (s.shutDown) {
+        if (s.shutDown)
             return;
-        }
         s.shutDown = true;
         if (!keeper_.joinable()) {
             // Nothing ever played, so SDL's audio is not initialised.
@@ -491,18 +470,16 @@ private:
         // read, and the keeper decodes it once it is done. Otherwise nobody
         // holds the SDL lock for long.
         SdlLock sdl;
-        if (!busy(s)) {
+        if (!busy(s))
             sdl = SdlLock(sdlLock());
-        }
         auto found = s.devices.find(path);
         const bool opening = found == s.devices.end();
         if (opening) {
             // A command names its sound by its full path: a relative one
             // would be looked up in whatever the working directory is.
             std::optional<std::vector<std::uint8_t>> file = path.front() == '/' ? readSoundFile(path) : std::nullopt;
-            if (!file || !looksLikeWave(*file)) {
+            if (!file || !looksLikeWave(*file))
                 return kCannotOpenFile;
-            }
             Device device(takeChannel());
             device.file = std::move(*file);
             found = s.devices.emplace(path, std::move(device)).first;
@@ -519,20 +496,17 @@ private:
         }
         if (s.output == Output::kOpen && device.decoded()) {
             if (!start(s, device)) {
-                if (opening) {
+                if (opening)
                     release(found);
-                }
                 return kPlaybackFailed;
             }
         } else {
             device.waiting = true;
             device.askedAt = Clock::now();
-            if (s.output != Output::kOpen) {
+            if (s.output != Output::kOpen)
                 s.openWanted = true;
-            }
-            if (!keeper_.joinable()) {
+            if (!keeper_.joinable())
                 keeper_ = std::thread(keep, shared_);
-            }
         }
         s.lastUse = Clock::now();
         s.changed.notify_all();
@@ -543,9 +517,8 @@ private:
     {
         Shared& s = *shared_;
         const auto found = s.devices.find(path);
-        if (found == s.devices.end()) {
+        if (found == s.devices.end())
             return kDeviceNotOpen;
-        }
         // Only an open output can be playing the sound; one that is opening
         // or closing plays nothing and must be left to the keeper.
         if (s.output == Output::kOpen) {

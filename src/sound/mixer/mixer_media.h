@@ -7,6 +7,7 @@
 #include "sound/media_commands.h"
 
 #include <chrono>
+#include <memory>
 
 namespace sound {
 

@@ -21,19 +21,16 @@ QuietAlsa::QuietAlsa()
         return;
     }
     setHandler_ = reinterpret_cast<SetHandler>(SDL_LoadFunction(library_, "snd_lib_error_set_handler"));
-    if (setHandler_ != nullptr) {
+    if (setHandler_ != nullptr)
         setHandler_(&ignore);
-    }
 }
 
 QuietAlsa::~QuietAlsa()
 {
-    if (setHandler_ != nullptr) {
+    if (setHandler_ != nullptr)
         setHandler_(nullptr);
-    }
-    if (library_ != nullptr) {
+    if (library_ != nullptr)
         SDL_UnloadObject(library_);
-    }
 }
 
 }  // namespace sound

@@ -23,9 +23,8 @@ public:
     explicit Descriptor(int fd) : fd_(fd) { }
     ~Descriptor()
     {
-        if (fd_ >= 0) {
+        if (fd_ >= 0)
             ::close(fd_);
-        }
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -67,9 +66,8 @@ bool chunksFit(std::span<const std::uint8_t> bytes)
     while (at + kChunkHeader <= bytes.size()) {
         const std::uint64_t size = littleEndian32(bytes.data() + at + 4);
         const std::size_t body = at + kChunkHeader;
-        if (size > bytes.size() - body) {
+        if (size > bytes.size() - body)
             return false;
-        }
         // Chunks start on even offsets.
         at = body + static_cast<std::size_t>(size + (size & 1));
     }
@@ -84,9 +82,8 @@ bool looksLikeWave(std::span<const std::uint8_t> bytes)
     constexpr std::size_t kChunkHeader = 8;
     constexpr std::size_t kFormat = 16;
     if (bytes.size() < kHeader || std::memcmp(bytes.data(), "RIFF", 4) != 0
-        || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0 || !chunksFit(bytes)) {
+        || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0 || !chunksFit(bytes))
         return false;
-    }
     std::uint32_t byteRate = 0;
     std::uint16_t blockAlign = 0;
     bool format = false;
@@ -114,26 +111,23 @@ std::optional<std::vector<std::uint8_t>> readSoundFile(const std::string& path)
     // changes nothing. O_NOCTTY keeps a terminal named as a sound from
     // becoming the program's controlling terminal.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
+    if (file.get() < 0)
         return std::nullopt;
-    }
     struct stat status = {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0
-        || static_cast<std::uintmax_t>(status.st_size) > kLargestWaveFile) {
+        || static_cast<std::uintmax_t>(status.st_size) > kLargestWaveFile)
         return std::nullopt;
-    }
 
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got > 0) {
+        if (got > 0)
             filled += static_cast<std::size_t>(got);
-        } else if (got == 0) {
+        else if (got == 0)
             break;  // the file shrank since the check
-        } else if (errno != EINTR) {
+        else if (errno != EINTR)
             return std::nullopt;
-        }
     }
     bytes.resize(filled);
     return bytes;
@@ -141,37 +135,31 @@ std::optional<std::vector<std::uint8_t>> readSoundFile(const std::string& path)
 
 std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() > kLargestWaveFile || !looksLikeWave(bytes)) {
+    if (bytes.size() > kLargestWaveFile || !looksLikeWave(bytes))
         return std::nullopt;
-    }
     const std::lock_guard sdl(sdlLock());
     SDL_AudioSpec wave = {};
     std::uint8_t* raw = nullptr;
     std::uint32_t size = 0;
     if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wave, &raw, &size)
-        == nullptr) {
+        == nullptr)
         return std::nullopt;
-    }
     SdlBytes decoded(raw);
 
     const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
-    if (frameBytes == 0 || wave.freq <= 0) {
+    if (frameBytes == 0 || wave.freq <= 0)
         return std::nullopt;
-    }
     const std::uint64_t frames = size / frameBytes;
-    if (frames == 0 || frames > std::uint64_t{kLongestSoundSeconds} * static_cast<std::uint64_t>(wave.freq)) {
+    if (frames == 0 || frames > std::uint64_t{kLongestSoundSeconds} * static_cast<std::uint64_t>(wave.freq))
         return std::nullopt;
-    }
 
     SDL_AudioCVT cvt = {};
     const int built
         = SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS, kOutputChannels, kOutputRate);
-    if (built < 0) {
+    if (built < 0)
         return std::nullopt;
-    }
-    if (built == 0) {
+    if (built == 0)
         return copied(decoded.get(), size - size % kOutputFrameBytes);
-    }
     // SDL converts in place, in a buffer of len_mult times the input; it is
     // the program's own, so that the sound keeps it without a copy.
     cvt.len = static_cast<int>(size - size % frameBytes);
@@ -181,9 +169,8 @@ std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
     cvt.buf = converted.bytes.get();
     std::memcpy(cvt.buf, decoded.get(), static_cast<std::size_t>(cvt.len));
     decoded.reset();
-    if (SDL_ConvertAudio(&cvt) < 0 || cvt.len_cvt < kOutputFrameBytes) {
+    if (SDL_ConvertAudio(&cvt) < 0 || cvt.len_cvt < kOutputFrameBytes)
         return std::nullopt;
-    }
     converted.size = static_cast<std::uint32_t>(cvt.len_cvt);
     return converted;
 }
@@ -191,9 +178,8 @@ std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes)
 std::optional<Pcm> loadWave(const std::string& path)
 {
     const auto bytes = readSoundFile(path);
-    if (!bytes) {
+    if (!bytes)
         return std::nullopt;
-    }
     return decodeWave(*bytes);
 }
 

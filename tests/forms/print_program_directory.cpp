@@ -8,4 +8,4 @@
 
 #include <cstdio>
 
-int main() { std::puts(forms::Runtime(QStringLiteral("print_app_path")).appPath().c_str()); }
+int main() { std::puts(forms::Runtime(QStringLiteral("print_program_directory")).programDirectory().c_str()); }

@@ -4,6 +4,8 @@
 
 #include "sound/output_identity.h"
 
+#include "omikuji/facts.h"
+
 #include <cstdlib>
 
 namespace sound {

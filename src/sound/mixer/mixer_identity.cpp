@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "sound/mixer/mixer_identity.h"
+
 #include "sound/output_identity.h"
 
 #include <SDL.h>

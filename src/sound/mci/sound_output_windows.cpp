@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The omikuji developers
-// SPDX-License-Identifier: MIT
 //
+// SPDX-License-Identifier: MIT
+
 // The audio output on Windows: the system's own media control interface.
 // Each path is one MCI device under an alias of ours, so different paths play
 // over each other, as the mixer's devices do on Linux.
 #include "sound/command_parser.h"
-#include "sound/media_commands.h"
+#include "sound/sound_output.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -51,10 +52,8 @@ bool fileProblem(MCIERROR error)
     case MCIERR_INVALID_FILE:
     case MCIERR_FILE_READ:
     case MCIERR_FILENAME_REQUIRED:
-    case MCIERR_UNSUPPORTED_FUNCTION:
-        return true;
-    default:
-        return false;
+    case MCIERR_UNSUPPORTED_FUNCTION: return true;
+    default: return false;
     }
 }
 
@@ -134,7 +133,8 @@ private:
             return fileProblem(error) ? kCannotOpenFile : kNoAudioOutput;
 
         std::wstring length;
-        if (mci(L"set " + alias + L" time format milliseconds") != 0 || mci(L"status " + alias + L" length", &length) != 0
+        if (mci(L"set " + alias + L" time format milliseconds") != 0
+            || mci(L"status " + alias + L" length", &length) != 0
             || _wtoi64(length.c_str()) > std::int64_t{kLongestSoundSeconds} * 1000) {
             mci(L"close " + alias);
             return kCannotOpenFile;
@@ -150,6 +150,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MediaCommands> openMixer() { return std::make_unique<MciMedia>(); }
+std::unique_ptr<MediaCommands> openSoundOutput() { return std::make_unique<MciMedia>(); }
 
 }  // namespace sound
