@@ -24,10 +24,10 @@
 #include "figures.h"
 #include "mix_watch.h"
 #include "omikuji/facts.h"
-#include "processes.h"
 #include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "sound/sound_output.h"
+#include "tests/support/process.h"
 
 #include <chrono>
 #include <cstdint>
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     if (argc != 3 || (mode != "prepared" && mode != "straight" && mode != "unprepared"))
         return fail("usage: first_play prepared|straight|unprepared DIRECTORY");
     const std::filesystem::path directory = argv[2];
-    const std::string module = bench::besideThisProgram(OMIKUJI_AUDIO_MODULE);
+    const std::string module = test_support::besideThisProgram(OMIKUJI_AUDIO_MODULE);
     const std::string s1 = (directory / OMIKUJI_DRAW_SOUND).string();
     const std::string s2 = (directory / OMIKUJI_STRIKE_SOUND).string();
 

@@ -14,7 +14,7 @@
 // Usage: frame_share_bench [presses]   (default 5 of each; slide_bench lies beside it)
 
 #include "figures.h"
-#include "processes.h"
+#include "tests/support/process.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,9 +53,10 @@ struct Commit {
 bool runSlideBench(const std::string& presses, const std::vector<std::string>& env)
 {
     std::fflush(stdout);
-    const int status = bench::waitForExit(
-        bench::spawn({{bench::besideThisProgram("slide_bench"), presses}, env, bench::Launch::kInherit}), nullptr,
-        std::chrono::seconds(300));
+    const int status = test_support::waitForExit(
+        test_support::spawn(
+            {{test_support::besideThisProgram("slide_bench"), presses}, env, test_support::Launch::kInherit}),
+        nullptr, std::chrono::seconds(300));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "frame_share_bench: slide_bench failed\n");
         return false;
@@ -122,8 +123,8 @@ double slotShare(const PressWindow& press, const std::vector<Commit>& commits, i
 pid_t startWeston(const QString& runtimeDir, const QString& socket, const QString& log)
 {
     const int file = open(qPrintable(log), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const pid_t weston = bench::spawn({{"weston", "--backend=headless-backend.so", "--use-pixman",
-                                           "--socket=" + socket.toStdString(), "--idle-time=0"},
+    const pid_t weston = test_support::spawn({{"weston", "--backend=headless-backend.so", "--use-pixman",
+                                                  "--socket=" + socket.toStdString(), "--idle-time=0"},
         {"XDG_RUNTIME_DIR=" + runtimeDir.toStdString(), "WAYLAND_DEBUG=server"}, file});
     close(file);
     for (int i = 0; i < 100; ++i) {
@@ -132,7 +133,7 @@ pid_t startWeston(const QString& runtimeDir, const QString& socket, const QStrin
         QThread::msleep(100);
     }
     kill(weston, SIGTERM);
-    bench::waitForExit(weston);
+    test_support::waitForExit(weston);
     return 0;
 }
 
@@ -167,7 +168,7 @@ int main(int argc, char* argv[])
         {"XDG_RUNTIME_DIR=" + runtimeDir.toStdString(), "WAYLAND_DISPLAY=" + socket.toStdString(),
             "QT_QPA_PLATFORM=wayland", "OMIKUJI_PRESS_LOG=" + pressLog.toStdString()});
     kill(weston, SIGTERM);
-    bench::waitForExit(weston);
+    test_support::waitForExit(weston);
     if (!ran)
         return 1;
 

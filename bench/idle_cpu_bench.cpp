@@ -16,10 +16,8 @@
 // Usage: idle_cpu_bench [seconds] [runs]   (default 5 s, 10 runs)
 
 #include "figures.h"
-#include "processes.h"
-#include "x_windows.h"
-
-#include <xcb/xcb.h>
+#include "tests/support/process.h"
+#include "tests/support/real_program.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +32,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-using bench::Display;
 using bench::median;
 
 struct Share {
@@ -45,50 +42,37 @@ struct Share {
 
 Share measure(pid_t pid, pid_t server, std::chrono::seconds period)
 {
-    const std::uint64_t p0 = bench::cpuNanos(pid), m0 = bench::mainThreadCpuNanos(pid);
-    const std::uint64_t s0 = server ? bench::cpuNanos(server) : 0;
+    const std::uint64_t p0 = test_support::cpuNanos(pid), m0 = test_support::mainThreadCpuNanos(pid);
+    const std::uint64_t s0 = server ? test_support::cpuNanos(server) : 0;
     const Clock::time_point t0 = Clock::now();
     std::this_thread::sleep_for(period);
-    const std::uint64_t p1 = bench::cpuNanos(pid), m1 = bench::mainThreadCpuNanos(pid);
-    const std::uint64_t s1 = server ? bench::cpuNanos(server) : 0;
+    const std::uint64_t p1 = test_support::cpuNanos(pid), m1 = test_support::mainThreadCpuNanos(pid);
+    const std::uint64_t s1 = server ? test_support::cpuNanos(server) : 0;
     const double wall = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
     const auto share = [wall](std::uint64_t from, std::uint64_t to) { return 100.0 * double(to - from) / wall; };
     return {share(p0, p1), share(m0, m1), server ? share(s0, s1) : -1};
-}
-
-xcb_window_t waitForWindow(const Display& d, pid_t pid)
-{
-    const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < 20s) {
-        if (xcb_window_t w = bench::findWindow(d, pid))
-            return w;
-        std::this_thread::sleep_for(5ms);
-    }
-    return XCB_NONE;
 }
 
 // Starts the program and measures it idle with its window active, as the
 // window manager leaves a new window and with it the line edit that has the
 // window's focus; where `name` is given, types it there and measures again.
 // Clears `shown` if the window did not appear.
-std::vector<Share> idle(const Display& d, pid_t server, std::chrono::seconds period,
-    const std::vector<std::string>& args, bool& shown, const char* name = nullptr)
+std::vector<Share> idle(pid_t server, std::chrono::seconds period, const QString& program, const QStringList& args,
+    bool& shown, const char* name = nullptr)
 {
-    const pid_t pid = bench::spawn({args});
-    const xcb_window_t window = waitForWindow(d, pid);
-    shown = shown && window != XCB_NONE;
+    test_support::RealProgram started;
+    shown = started.start(program, args) && shown;
     std::vector<Share> shares;
     for (const char* typed : {static_cast<const char*>(nullptr), name}) {
-        std::vector<std::string> xdotool = {"xdotool", "windowactivate", "--sync", std::to_string(window)};
+        started.activate();
         if (typed)
-            xdotool.insert(xdotool.end(), {"type", typed});
-        bench::waitForExit(bench::spawn({xdotool}));
+            started.type(typed);
         std::this_thread::sleep_for(1s);
-        shares.push_back(measure(pid, server, period));
+        shares.push_back(measure(started.pid(), server, period));
         if (!name)
             break;
     }
-    bench::closeWindowAndWait(d, window, pid);
+    started.closeAndWait();
     return shares;
 }
 
@@ -98,11 +82,14 @@ int main(int argc, char* argv[])
 {
     const std::chrono::seconds period(argc > 1 ? std::max(1, std::atoi(argv[1])) : 5);
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
-    const std::string omikuji = bench::besideThisProgram("omikuji");
-    const std::string bare = bench::besideThisProgram("bare_window");
-    const std::string text = bench::besideThisProgram("text_window");
-    const Display d = bench::connectDisplay("idle_cpu_bench: cannot connect to the X server of $DISPLAY");
-    const pid_t server = bench::findXServer();
+    const QString omikuji = QString::fromStdString(test_support::besideThisProgram("omikuji"));
+    const QString bare = QString::fromStdString(test_support::besideThisProgram("bare_window"));
+    const QString text = QString::fromStdString(test_support::besideThisProgram("text_window"));
+    if (!test_support::connectDisplay().c) {
+        std::fprintf(stderr, "idle_cpu_bench: cannot connect to the X server of $DISPLAY\n");
+        return 1;
+    }
+    const pid_t server = test_support::findXServer();
 
     std::printf("idle_cpu_bench: display %s, %lld s idle per measurement, %d runs; CPU in %% of one core%s\n",
         std::getenv("DISPLAY"), static_cast<long long>(period.count()), runs,
@@ -120,10 +107,10 @@ int main(int argc, char* argv[])
     std::vector<double> program[5], mainThread[5], x[5];
     for (int run = 1; run <= runs; ++run) {
         bool shown = true;
-        std::vector<Share> shares = idle(d, server, period, {omikuji}, shown, "taro");
-        for (const std::vector<std::string>& args : std::initializer_list<std::vector<std::string>>{
-                 {text, "--timer-ms", "10"}, {bare}, {bare, "--timer-ms", "10"}})
-            shares.push_back(idle(d, server, period, args, shown).front());
+        std::vector<Share> shares = idle(server, period, omikuji, {}, shown, "taro");
+        for (const auto& [program, args] : std::initializer_list<std::pair<QString, QStringList>>{
+                 {text, {"--timer-ms", "10"}}, {bare, {}}, {bare, {"--timer-ms", "10"}}})
+            shares.push_back(idle(server, period, program, args, shown).front());
         std::printf("%4d", run);
         for (int i = 0; i < 5; ++i) {
             std::printf(" %10.3f%% %9.3f%%", shares[i].program, shares[i].server);
@@ -153,6 +140,5 @@ int main(int argc, char* argv[])
         over(before, floor), over(after, floor));
     std::printf("idle ratio omikuji/text baseline with 10 ms timer and focused name box: %.2fx\n",
         over(std::max(before, after), floor));
-    xcb_disconnect(d.c);
     return 0;
 }

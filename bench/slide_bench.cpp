@@ -15,9 +15,9 @@
 
 #include "figures.h"
 #include "forms/pacer.h"
-#include "processes.h"
 #include "tests/support/draws.h"
 #include "tests/support/event_log.h"
+#include "tests/support/process.h"
 #include "tests/support/recording_media.h"
 #include "tests/support/test_runtime.h"
 #include "window/main_window.h"
@@ -85,7 +85,7 @@ public:
     RecordingMedia media;
     MainWindow window;
     EventLog paints;
-    pid_t server = bench::findXServer();
+    pid_t server = test_support::findXServer();
     double hz = 1.0 / std::chrono::duration<double>(forms::displayFramePeriod()).count();
 
     // Edits the name and presses, unpaced, until the next press is `next`
@@ -132,7 +132,7 @@ public:
     }
 
 private:
-    double serverCpu() const { return server ? bench::cpuNanos(server) / 1e9 : 0; }
+    double serverCpu() const { return server ? test_support::cpuNanos(server) / 1e9 : 0; }
 };
 
 void report(const char* name, const std::vector<Press>& presses, int moves)

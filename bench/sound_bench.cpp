@@ -32,10 +32,10 @@
 #include "figures.h"
 #include "mix_watch.h"
 #include "omikuji/facts.h"
-#include "processes.h"
 #include "sound/command_parser.h"
 #include "sound/media_commands.h"
 #include "sound/mixer/mixer_media.h"
+#include "tests/support/process.h"
 
 #include <SDL_mixer.h>
 
@@ -236,7 +236,7 @@ void latencies(const std::filesystem::path& directory, int runs)
 // first_play's line of figures for one case: load, send and heard, in ms.
 std::array<double, 3> firstPlay(const std::string& program, const char* mode, const std::string& directory)
 {
-    const std::string text = bench::outputOf({{program, mode, directory}});
+    const std::string text = test_support::outputOf({{program, mode, directory}});
     std::array<double, 3> figures{};
     if (std::sscanf(text.c_str(), "%lf %lf %lf", &figures[0], &figures[1], &figures[2]) != 3) {
         std::fprintf(stderr, "sound_bench: first_play %s printed no figures\n", mode);
@@ -247,7 +247,7 @@ std::array<double, 3> firstPlay(const std::string& program, const char* mode, co
 
 void loaderLatencies(const std::filesystem::path& directory, int runs)
 {
-    const std::string program = bench::besideThisProgram("first_play");
+    const std::string program = test_support::besideThisProgram("first_play");
     const char* modes[] = {"prepared", "straight", "unprepared"};
     const char* names[] = {"after prepare(), module loaded", "straight after prepare()", "without prepare()"};
     std::vector<double> loads, sends[3], heard[3];
@@ -283,7 +283,7 @@ void loaderLatencies(const std::filesystem::path& directory, int runs)
 int main(int argc, char** argv)
 {
     const std::filesystem::path directory
-        = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(bench::besideThisProgram(""));
+        = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(test_support::besideThisProgram(""));
     const std::chrono::seconds restLength(argc > 2 ? std::atoi(argv[2]) : 10);
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -15,9 +15,8 @@
 // Usage: startup_bench [runs]   (default 10; the programs lie beside it)
 
 #include "figures.h"
-#include "processes.h"
 #include "tests/support/display_probe.h"
-#include "x_windows.h"
+#include "tests/support/real_program.h"
 
 #include <xcb/xcb.h>
 
@@ -35,8 +34,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-using bench::Display;
 using bench::median;
+using test_support::RealProgram;
 
 constexpr int kWidth = 469;
 constexpr int kHeight = 287;
@@ -95,21 +94,17 @@ struct Run {
     bool closedCleanly = false;
 };
 
-Run runOnce(const Display& d, const DisplayProbe& probe, const Program& program)
+Run runOnce(const DisplayProbe& probe, const Program& program)
 {
     Run run;
-    Clock::time_point start;
-    const pid_t pid = bench::spawn({{program.path}}, &start);
+    RealProgram started;
+    const Clock::time_point start = started.launch(QString::fromStdString(program.path));
 
     auto ms = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
-    xcb_window_t window = XCB_NONE;
     while (ms() < 20'000) {
-        if (window == XCB_NONE) {
-            window = bench::findWindow(d, pid, bench::WindowSize{kWidth, kHeight});
-            if (window != XCB_NONE)
-                run.mappedMs = ms();
-        }
-        if (window != XCB_NONE && program.painted(probe, window)) {
+        if (started.window() == XCB_NONE && started.findWindow(test_support::WindowSize{kWidth, kHeight}))
+            run.mappedMs = ms();
+        if (started.window() != XCB_NONE && program.painted(probe, started.window())) {
             run.paintedMs = ms();
             break;
         }
@@ -119,7 +114,7 @@ Run runOnce(const Display& d, const DisplayProbe& probe, const Program& program)
     // Let start-up finish its allocations before the peak is taken.
     std::this_thread::sleep_for(300ms);
     rusage usage{};
-    const int status = bench::closeWindowAndWait(d, window, pid, &usage);
+    const int status = started.closeAndWait(&usage);
     run.closedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.peakMiB = usage.ru_maxrss / 1024.0;
     run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
@@ -133,13 +128,15 @@ int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const char* display = std::getenv("DISPLAY");
-    const Display d = bench::connectDisplay(
-        std::string("startup_bench: cannot connect to the X server of DISPLAY=") + (display ? display : ""));
     const DisplayProbe probe;
+    if (!probe.connected()) {
+        std::fprintf(stderr, "startup_bench: cannot connect to the X server of DISPLAY=%s\n", display ? display : "");
+        return 1;
+    }
     Program programs[] = {
-        {"omikuji", bench::besideThisProgram("omikuji"), windowPainted, {}, {}, {}, {}},
-        {"text baseline", bench::besideThisProgram("text_window"), windowPainted, {}, {}, {}, {}},
-        {"bare window", bench::besideThisProgram("bare_window"), barePainted, {}, {}, {}, {}},
+        {"omikuji", test_support::besideThisProgram("omikuji"), windowPainted, {}, {}, {}, {}},
+        {"text baseline", test_support::besideThisProgram("text_window"), windowPainted, {}, {}, {}, {}},
+        {"bare window", test_support::besideThisProgram("bare_window"), barePainted, {}, {}, {}, {}},
     };
     const Program& omikuji = programs[0];
     const Program& text = programs[1];
@@ -149,7 +146,7 @@ int main(int argc, char* argv[])
         display, runs);
     std::printf("first frame: the window is mapped and its pixels read back from the server show it painted\n");
     for (const Program& p : programs)
-        runOnce(d, probe, p);
+        runOnce(probe, p);
 
     std::printf("%4s", "run");
     for (const Program& p : programs)
@@ -163,7 +160,7 @@ int main(int argc, char* argv[])
         std::printf("%4d", i);
         std::string notes;
         for (Program& p : programs) {
-            const Run r = runOnce(d, probe, p);
+            const Run r = runOnce(probe, p);
             std::printf(" %8.1f ms %8.1f MiB %7.1f ms", r.paintedMs, r.peakMiB, r.cpuMs);
             if (!r.closedCleanly)
                 notes += std::string("  (") + p.name + " did not exit cleanly)";
@@ -196,6 +193,5 @@ int main(int argc, char* argv[])
     std::printf("goals against the text baseline: start-up ratio <= 1.05x, peak RSS <= +1.0 MiB\n");
     std::printf("start-up ratio omikuji/text baseline: %.2fx\n", frame / median(text.paintedMs));
     std::printf("peak RSS over text baseline: %+.1f MiB\n", rss - median(text.peakMiB));
-    xcb_disconnect(d.c);
     return failed ? 1 : 0;
 }

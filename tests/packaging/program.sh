@@ -13,8 +13,7 @@
 #                    with status 0
 #   audible AUDIO    true when AUDIO holds a sample that is not silence
 #   has_bytes FILE N true when FILE holds N bytes or more
-#   wait_until TENTHS COMMAND...   runs COMMAND every 0.1 s until it succeeds,
-#                    TENTHS times at the most
+# It waits with wait_until from tests/checks.sh.
 
 program_pid=
 program_window=
@@ -58,11 +57,3 @@ audible() { (($(tr -d '\0' <"$1" | head -c 1 | wc -c))); }
 
 has_bytes() { (($(stat -c %s "$1" 2>/dev/null || echo 0) >= $2)); }
 
-wait_until() {
-    local tries=$1
-    shift
-    until "$@"; do
-        ((--tries > 0)) || return 1
-        sleep 0.1
-    done
-}

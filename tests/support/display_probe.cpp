@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-DisplayProbe::DisplayProbe()
+DisplayProbe::DisplayProbe(const std::string& display)
 {
-    connection_ = xcb_connect(nullptr, nullptr);
+    connection_ = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
     if (xcb_connection_has_error(connection_)) {
         xcb_disconnect(connection_);
         connection_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <string>
 
 struct xcb_connection_t;
 
@@ -15,7 +16,8 @@ struct xcb_connection_t;
 // sees what reached the display rather than what a widget would paint now.
 class DisplayProbe {
 public:
-    DisplayProbe();
+    // The X server of that name, or of $DISPLAY where it is empty.
+    explicit DisplayProbe(const std::string& display = {});
     ~DisplayProbe();
     DisplayProbe(const DisplayProbe&) = delete;
     DisplayProbe& operator=(const DisplayProbe&) = delete;

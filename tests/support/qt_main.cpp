@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
             return RUN_ALL_TESTS();
         }
     }
-    if (!testing_support::loadServerEnvironment())
+    if (!test_support::loadServerEnvironment())
         return 1;
 #ifdef OMIKUJI_TEST_OFFSCREEN
     qputenv("QT_QPA_PLATFORM", "offscreen");

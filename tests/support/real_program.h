@@ -5,116 +5,123 @@
 #pragma once
 
 #include "tests/support/display_probe.h"
-#include "tests/support/draw_button.h"
-#include "tests/support/tool_run.h"
+#include "tests/support/process.h"
+#include "tests/support/x_windows.h"
 
-#include <QProcess>
+#include <QImage>
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <memory>
 #include <optional>
-#include <thread>
+#include <sys/resource.h>
+#include <sys/types.h>
 
-// The real program on the test script's X server, driven from outside as a
-// user drives it, and timed as a user would feel it: a press lasts from the
-// click until its slip number reaches the display, which is the press
+namespace test_support {
+
+// The middle of the draw button in the program's window, as
+// tests/tools/draw_button reads it from the window's layout; none, with the
+// tool's complaint on stderr, if the tool gave no place.
+std::optional<QPoint> drawButtonCentre();
+
+// A program on an X server, driven from outside as a user drives it, and
+// timed as a user would feel it. The program is spawned, its window found by
+// its process id over a connection of this object's own, typed into and
+// clicked with xdotool, and closed with WM_DELETE_WINDOW. A press lasts from
+// the click until the slip number on the display changes, which is the press
 // handler's last visible step.
 class RealProgram {
 public:
     using Clock = std::chrono::steady_clock;
     using milliseconds = std::chrono::milliseconds;
 
-    QProcess process;
-    QString window;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // What the program starts with: this process's environment with the
+    // changes a Launch makes by default; where its output and errors go (a
+    // Launch constant or a file descriptor); the directory it starts in, this
+    // process's own where empty.
+    QProcessEnvironment env = defaultEnvironment();
+    int output = Launch::kDiscard;
+    QString directory;
 
-    ~RealProgram()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
+    RealProgram() = default;
+    RealProgram(const RealProgram&) = delete;
+    RealProgram& operator=(const RealProgram&) = delete;
+    // Kills the program if it still runs.
+    ~RealProgram();
 
-    QString xdotool(const QStringList& args, int timeoutMs = 10'000) const
-    {
-        return runTool("xdotool", args, timeoutMs, env);
-    }
+    static QProcessEnvironment defaultEnvironment();
 
-    // Starts the program and waits for its window; false if none appears.
-    bool start(const QString& program, const QStringList& args = {})
-    {
-        process.setProcessEnvironment(env);
-        process.start(program, args);
-        if (!process.waitForStarted())
-            return false;
-        const auto started = Clock::now();
-        window.clear();
-        while (window.isEmpty() && Clock::now() - started < std::chrono::seconds(15)) {
-            window
-                = xdotool({"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000).split('\n').value(0);
-            if (window.isEmpty())
-                std::this_thread::sleep_for(milliseconds(100));
-        }
-        return !window.isEmpty();
-    }
+    // Starts the program and waits up to fifteen seconds for its window;
+    // false if none appeared.
+    bool start(const QString& program, const QStringList& args = {});
+    // Starts the program without waiting, on the X server that env names,
+    // and returns the moment just before it was started. A program this
+    // object started before and that still runs is killed first.
+    Clock::time_point launch(const QString& program, const QStringList& args = {});
+    // Looks once for the program's window, of that size where one is given;
+    // true once it has been found.
+    bool findWindow(std::optional<WindowSize> size = std::nullopt);
 
-    void typeName()
-    {
-        xdotool({"windowactivate", "--sync", window});
-        xdotool({"type", "--delay", "20", "Ken"});
-        std::this_thread::sleep_for(milliseconds(200));
-    }
+    pid_t pid() const { return pid_; }
+    xcb_window_t window() const { return window_; }
+    // The window's id as xdotool and wmctrl take it.
+    QString windowId() const { return QString::number(window_); }
 
+    bool running();
+    // Waits up to `limit` for the program to end; false if it still runs.
+    // Where `usage` is given it is filled in with the program's resource use.
+    bool waitForEnd(milliseconds limit, rusage* usage = nullptr);
+    // How it ended, told as QProcess tells it: crashed() where a signal ended
+    // it, and then exitCode() is the signal's number.
+    bool crashed() const;
+    int exitCode() const;
+    // Whether it ended within `limit` by exiting with status 0.
+    bool endsCleanlyWithin(milliseconds limit);
+
+    QString xdotool(const QStringList& args, int timeoutMs = 10'000) const;
+    // Asks the window manager to activate the window, and waits until it has.
+    void activate() const;
+    // Types the text into the window that has the focus, and gives the name
+    // box's poll time to see it.
+    void type(const QString& text) const;
+    // Activates the window and types a name, as a draw needs.
+    void typeName() const;
+    // The first visible window whose title matches the pattern (as xdotool
+    // reads one) to show within `limit`, such as one of the program's dialogs;
+    // empty if none did.
+    QString waitForWindowNamed(const QString& pattern, milliseconds limit = milliseconds(10'000)) const;
+    // Clicks in the middle of the draw button; false if its place is unknown.
+    bool press() const;
     // Presses the draw button and returns how long the press kept the
     // window; none if its slip number did not change within `limit`.
-    std::optional<milliseconds> timedPress(milliseconds limit = milliseconds(10'000))
-    {
-        const QImage before = slipNumber();
-        const auto clicked = Clock::now();
-        xdotool(clickOnDrawButton(window));
-        while (Clock::now() - clicked < limit) {
-            const QImage now = slipNumber();
-            if (!now.isNull() && now != before)
-                return std::chrono::duration_cast<milliseconds>(Clock::now() - clicked);
-            std::this_thread::sleep_for(milliseconds(2));
-        }
-        return std::nullopt;
-    }
+    std::optional<milliseconds> timedPress(milliseconds limit = milliseconds(10'000));
 
+    // Closes the window as a user would.
+    void close() const;
     // Closes the window and returns how long the program took to end; none
     // if it did not end, with status 0, within ten seconds.
-    std::optional<milliseconds> timedClose()
-    {
-        const auto closed = Clock::now();
-        runTool("wmctrl", {"-i", "-c", window}, 10'000, env);
-        if (!process.waitForFinished(10'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            return std::nullopt;
-        return std::chrono::duration_cast<milliseconds>(Clock::now() - closed);
-    }
+    std::optional<milliseconds> timedClose();
+    // Closes the window and waits for the program as waitForExit does;
+    // returns its wait status.
+    int closeAndWait(rusage* usage = nullptr);
 
     // One press of `program` started afresh with `env`, and its close: the
     // measure that a press under a fault is held to, taken on the same
     // machine just before. None if the press or the close failed.
-    static std::optional<milliseconds> referencePress(const QString& program, const QProcessEnvironment& env)
-    {
-        RealProgram reference;
-        reference.env = env;
-        if (!reference.start(program))
-            return std::nullopt;
-        reference.typeName();
-        const auto press = reference.timedPress();
-        if (!press || !reference.timedClose())
-            return std::nullopt;
-        return press;
-    }
+    static std::optional<milliseconds> referencePress(const QString& program, const QProcessEnvironment& env);
 
 private:
-    // The slip number's box (1,680 by 3,480 twips, 1,575 by 375) at the
-    // test server's 96 dots per inch.
-    QImage slipNumber() const { return probe_.grab(window.toUInt(), QRect(112, 232, 105, 25)); }
+    void killIfRunning();
+    QImage slipNumber();
 
-    DisplayProbe probe_;
+    Display display_;
+    std::unique_ptr<DisplayProbe> probe_;
+    pid_t pid_ = 0;
+    xcb_window_t window_ = XCB_NONE;
+    std::optional<int> status_;
 };
+
+}  // namespace test_support

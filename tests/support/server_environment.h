@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace testing_support {
+namespace test_support {
 
 inline bool loadServerEnvironment()
 {
@@ -53,4 +53,4 @@ inline bool loadServerEnvironment()
     return true;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (!testing_support::loadServerEnvironment())
+    if (!test_support::loadServerEnvironment())
         return 1;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -7,7 +7,7 @@
 // runs and owns it) as a picture and as text.
 #include "fortune/fortune_table.h"
 #include "tests/support/display_probe.h"
-#include "tests/support/real_program.h"
+#include "tests/support/real_program_test.h"
 #include "tests/support/tool_run.h"
 
 #include <QImage>
@@ -52,18 +52,16 @@ std::string differing(const QImage& a, const QImage& b)
         + std::to_string(box.width()) + "x" + std::to_string(box.height());
 }
 
-class CopySlip : public testing::Test {
+class CopySlip : public test_support::RealProgramTest {
 protected:
-    RealProgram omikuji;
-    QString window;
     QSize size;
 
     void SetUp() override
     {
-        omikuji.env.insert("SDL_AUDIODRIVER", "dummy");
-        ASSERT_TRUE(omikuji.start(OMIKUJI_BINARY)) << "the window did not appear";
-        window = omikuji.window;
-        xdotool({"windowactivate", "--sync", window});
+        RealProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        omikuji.activate();
         const QRegularExpressionMatch geometry
             = QRegularExpression("Geometry: (\\d+)x(\\d+)").match(xdotool({"getwindowgeometry", window}));
         ASSERT_TRUE(geometry.hasMatch());
@@ -72,10 +70,9 @@ protected:
 
     static QString xdotool(const QStringList& args) { return runTool("xdotool", args); }
 
-    static QString aboutBox()
-    {
-        return runTool("xdotool", {"search", "--onlyvisible", "--name", "^おみくじについて$"}, 2'000);
-    }
+    static constexpr const char* kAboutBox = "^おみくじについて$";
+
+    static QString aboutBox() { return runTool("xdotool", {"search", "--onlyvisible", "--name", kAboutBox}, 2'000); }
 };
 
 TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
@@ -86,12 +83,8 @@ TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
         "click", "3"});
     std::this_thread::sleep_for(300ms);
     xdotool({"key", "Down", "Return"});
-    QString box;
-    for (int i = 0; i < 30 && box.isEmpty(); ++i) {
-        std::this_thread::sleep_for(100ms);
-        box = aboutBox();
-    }
-    ASSERT_FALSE(box.isEmpty()) << "copy was offered before a draw, or the menu did not open";
+    ASSERT_FALSE(omikuji.waitForWindowNamed(kAboutBox, 3s).isEmpty())
+        << "copy was offered before a draw, or the menu did not open";
     EXPECT_TRUE(clipboard("UTF8_STRING").isEmpty());
     xdotool({"key", "Return"});
     for (int i = 0; i < 30 && !aboutBox().isEmpty(); ++i)
@@ -100,9 +93,8 @@ TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
 
     // WHEN a name is typed, the button pressed from the keyboard, and the
     // menu opened there at once: the keys wait for the press to end.
-    xdotool({"windowactivate", "--sync", window});
-    xdotool({"type", "--delay", "20", "Hanako"});
-    std::this_thread::sleep_for(200ms);
+    omikuji.activate();
+    omikuji.type("Hanako");
     xdotool({"key", "Tab", "space", "Menu", "Return"});
 
     // THEN the clipboard holds the slip as text...
@@ -133,7 +125,7 @@ TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
     }
     EXPECT_TRUE(shown == copied) << "the copied picture differs from what the window shows in "
                                  << differing(shown, copied);
-    EXPECT_EQ(omikuji.process.state(), QProcess::Running);
+    EXPECT_TRUE(omikuji.running());
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 // The real program under faults that come from the machine rather than the
 // user: signals, its X server going away, an audio output that cannot open.
 // Where it can only fail, it must end at once and by the right cause.
-#include "tests/support/draw_button.h"
 #include "tests/support/real_program.h"
-#include "tests/support/tool_run.h"
 
 #include <QProcess>
 #include <QString>
@@ -27,64 +25,39 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+using test_support::RealProgram;
+
 class MachineFaults : public testing::Test {
 protected:
-    QProcess omikuji;
+    RealProgram omikuji;
     QString window;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-
-    void SetUp() override { env.insert("SDL_AUDIODRIVER", "dummy"); }
-
-    void TearDown() override
-    {
-        if (omikuji.state() != QProcess::NotRunning) {
-            omikuji.kill();
-            omikuji.waitForFinished();
-        }
-    }
-
-    QString xdotool(const QStringList& args, int timeoutMs = 10'000)
-    {
-        return runTool("xdotool", args, timeoutMs, env);
-    }
 
     void start()
     {
-        omikuji.setProcessEnvironment(env);
-        omikuji.start(OMIKUJI_BINARY, {});
-        ASSERT_TRUE(omikuji.waitForStarted());
-        window.clear();
-        // xdotool's search fails outright when a window vanishes under it, as
-        // the one of the program ended just before may: search again.
-        const auto started = Clock::now();
-        while (window.isEmpty() && Clock::now() - started < std::chrono::seconds(15)) {
-            window
-                = xdotool({"search", "--sync", "--onlyvisible", "--classname", "omikuji"}, 15'000).split('\n').value(0);
-            if (window.isEmpty())
-                std::this_thread::sleep_for(milliseconds(100));
-        }
-        ASSERT_FALSE(window.isEmpty()) << "the window did not appear";
+        ASSERT_TRUE(omikuji.start(OMIKUJI_BINARY)) << "the window did not appear";
+        window = omikuji.windowId();
     }
+
+    QString xdotool(const QStringList& args, int timeoutMs = 10'000) { return omikuji.xdotool(args, timeoutMs); }
 
     // Types a name and presses the draw button; the slide then runs for about
     // a second and a half, of which this waits the first tenth.
     void startASlide()
     {
         xdotool({"windowfocus", "--sync", window});
-        xdotool({"type", "--delay", "20", "Ken"});
-        std::this_thread::sleep_for(milliseconds(200));
-        xdotool(clickOnDrawButton(window));
+        omikuji.type("Ken");
+        ASSERT_TRUE(omikuji.press()) << "draw_button gave no place";
         std::this_thread::sleep_for(milliseconds(150));
-        ASSERT_EQ(omikuji.state(), QProcess::Running);
+        ASSERT_TRUE(omikuji.running());
     }
 
     // Sends the signal to the process and returns how long the program then
     // took to end; fails if it is still running ten seconds later.
-    milliseconds endsAfterSignal(qint64 process, int signal)
+    milliseconds endsAfterSignal(pid_t process, int signal)
     {
         const auto sent = Clock::now();
-        ::kill(static_cast<pid_t>(process), signal);
-        EXPECT_TRUE(omikuji.waitForFinished(10'000)) << "still running";
+        ::kill(process, signal);
+        EXPECT_TRUE(omikuji.waitForEnd(milliseconds(10'000))) << "still running";
         return std::chrono::duration_cast<milliseconds>(Clock::now() - sent);
     }
 };
@@ -99,9 +72,9 @@ TEST_F(MachineFaults, SignalsEndItAtOnceByTheSignal)
             start();
             if (sliding)
                 startASlide();
-            const milliseconds took = endsAfterSignal(omikuji.processId(), signal);
+            const milliseconds took = endsAfterSignal(omikuji.pid(), signal);
             EXPECT_LT(took, milliseconds(1000));
-            EXPECT_EQ(omikuji.exitStatus(), QProcess::CrashExit);
+            EXPECT_TRUE(omikuji.crashed());
             EXPECT_EQ(omikuji.exitCode(), signal) << "ended by something other than the signal";
             std::printf("signal %d %s: ended in %lld ms\n", signal, sliding ? "mid-slide" : "at rest",
                 static_cast<long long>(took.count()));
@@ -126,14 +99,14 @@ TEST_F(MachineFaults, LosingTheXServerEndsItWithinASecond)
             while (!xvfb.canReadLine() && xvfb.waitForReadyRead(10'000)) { }
             const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
             ASSERT_GT(display.size(), 1) << "Xvfb did not start";
-            env.insert("DISPLAY", display);
+            omikuji.env.insert("DISPLAY", display);
             start();
             if (sliding)
                 startASlide();
-            const milliseconds took = endsAfterSignal(xvfb.processId(), signal);
+            const milliseconds took = endsAfterSignal(static_cast<pid_t>(xvfb.processId()), signal);
             xvfb.waitForFinished();
             EXPECT_LT(took, milliseconds(1000));
-            EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
+            EXPECT_FALSE(omikuji.crashed());
             EXPECT_NE(omikuji.exitCode(), 0);
             std::printf("X server signal %d %s: ended in %lld ms with status %d\n", signal,
                 sliding ? "mid-slide" : "at rest", static_cast<long long>(took.count()), omikuji.exitCode());
@@ -147,25 +120,20 @@ TEST_F(MachineFaults, LosingTheXServerEndsItWithinASecond)
 // the twelfth press, and the program then ends normally.
 TEST_F(MachineFaults, AnAudioOutputThatCannotOpenLeavesItWorking)
 {
-    env.insert("SDL_AUDIODRIVER", "nonexistent");
+    omikuji.env.insert("SDL_AUDIODRIVER", "nonexistent");
     start();
-    xdotool({"windowactivate", "--sync", window});
-    xdotool({"type", "--delay", "20", "Mio"});
-    std::this_thread::sleep_for(milliseconds(200));
+    omikuji.activate();
+    omikuji.type("Mio");
     for (int i = 0; i < 12; ++i) {
-        xdotool(clickOnDrawButton(window));
+        EXPECT_TRUE(omikuji.press()) << "draw_button gave no place";
         std::this_thread::sleep_for(milliseconds(60));
     }
-    QString box;
-    for (int i = 0; i < 100 && box.isEmpty(); ++i) {
-        box = xdotool({"search", "--onlyvisible", "--name", "^おみくじ$"}, 2'000);
-        std::this_thread::sleep_for(milliseconds(100));
-    }
+    const QString box = omikuji.waitForWindowNamed("^おみくじ$");
     ASSERT_FALSE(box.isEmpty()) << "no message box after twelve presses";
-    xdotool({"windowactivate", "--sync", box.split('\n').value(0)});
+    xdotool({"windowactivate", "--sync", box});
     xdotool({"key", "Return"});
-    ASSERT_TRUE(omikuji.waitForFinished(5'000));
-    EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
+    ASSERT_TRUE(omikuji.waitForEnd(milliseconds(5'000)));
+    EXPECT_FALSE(omikuji.crashed());
     EXPECT_EQ(omikuji.exitCode(), 0);
 }
 
@@ -181,22 +149,22 @@ TEST_F(MachineFaults, AStalledAudioOutputNeverHoldsTheClose)
     ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
     const int held = ::open(pipe.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(held, 0);
-    env.insert("SDL_AUDIODRIVER", "disk");
-    env.insert("SDL_DISKAUDIOFILE", QString::fromLocal8Bit(pipe));
+    omikuji.env.insert("SDL_AUDIODRIVER", "disk");
+    omikuji.env.insert("SDL_DISKAUDIOFILE", QString::fromLocal8Bit(pipe));
     start();
     startASlide();
     // The slide takes a second and a half; the pipe is full after a third of
     // a second of sound.
     std::this_thread::sleep_for(milliseconds(2000));
-    ASSERT_EQ(omikuji.state(), QProcess::Running);
+    ASSERT_TRUE(omikuji.running());
 
     const auto closed = Clock::now();
-    runTool("wmctrl", {"-i", "-c", window}, 10'000, env);
-    EXPECT_TRUE(omikuji.waitForFinished(10'000)) << "still running";
+    omikuji.close();
+    EXPECT_TRUE(omikuji.waitForEnd(milliseconds(10'000))) << "still running";
     const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - closed);
     ::close(held);
     EXPECT_LT(took, milliseconds(1000));
-    EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(omikuji.crashed());
     EXPECT_EQ(omikuji.exitCode(), 0);
     std::printf("closed with a stalled audio output: ended in %lld ms\n", static_cast<long long>(took.count()));
 }
@@ -206,9 +174,7 @@ TEST_F(MachineFaults, AStalledAudioOutputNeverHoldsTheClose)
 // time, and closing the window ends the program within a second.
 TEST(MachineFaultsOutput, AnOutputThatNeverOpensHoldsNeitherAPressNorTheClose)
 {
-    QProcessEnvironment dummyOutput = QProcessEnvironment::systemEnvironment();
-    dummyOutput.insert("SDL_AUDIODRIVER", "dummy");
-    const auto reference = RealProgram::referencePress(OMIKUJI_BINARY, dummyOutput);
+    const auto reference = RealProgram::referencePress(OMIKUJI_BINARY, RealProgram::defaultEnvironment());
     ASSERT_TRUE(reference);
     const milliseconds normal = *reference;
 

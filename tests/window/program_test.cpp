@@ -4,11 +4,9 @@
 
 // The real program on the test script's X server with its window manager:
 // started, typed into, pressed and closed as a user would.
-#include "tests/support/draw_button.h"
-#include "tests/support/real_program.h"
+#include "tests/support/real_program_test.h"
 #include "tests/support/tool_run.h"
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -34,31 +32,7 @@ int infoValue(const QString& info, const QString& key)
     return -1;
 }
 
-class Program : public testing::Test {
-protected:
-    RealProgram omikuji;
-    QString window;
-
-    void SetUp() override
-    {
-        omikuji.env.insert("SDL_AUDIODRIVER", "dummy");
-        ASSERT_TRUE(omikuji.start(OMIKUJI_BINARY)) << "the window did not appear";
-        window = omikuji.window;
-    }
-
-    void click(int x, int y)
-    {
-        xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
-    }
-    void pressTheButton() { click(drawButtonCentre().x(), drawButtonCentre().y()); }
-
-    bool endsWithin(std::chrono::milliseconds limit)
-    {
-        QProcess& process = omikuji.process;
-        return process.waitForFinished(int(limit.count())) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-    }
-};
+using Program = test_support::RealProgramTest;
 
 TEST_F(Program, OpensCentredWithItsCaptionAndEndsWhenClosed)
 {
@@ -75,30 +49,25 @@ TEST_F(Program, OpensCentredWithItsCaptionAndEndsWhenClosed)
     EXPECT_NEAR(centreY, screen[1].toInt() / 2, 30);  // the title bar shifts the client down
 
     run("wmctrl", {"-i", "-c", window});
-    EXPECT_TRUE(endsWithin(std::chrono::seconds(5)));
+    EXPECT_TRUE(omikuji.endsCleanlyWithin(std::chrono::seconds(5)));
 }
 
 TEST_F(Program, TwelvePressesUnderOneNameEndInTheMessageBox)
 {
-    xdotool({"windowactivate", "--sync", window});
-    xdotool({"type", "--delay", "20", "Hanako"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    omikuji.activate();
+    omikuji.type("Hanako");
     // Presses made while a slide runs wait their turn, so they can all be
     // made at once.
     for (int i = 0; i < 12; ++i) {
-        pressTheButton();
+        EXPECT_TRUE(omikuji.press()) << "draw_button gave no place";
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
     }
-    QString box;
-    for (int i = 0; i < 100 && box.isEmpty(); ++i) {
-        box = run("xdotool", {"search", "--onlyvisible", "--name", "^おみくじ$"}, 2'000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const QString box = omikuji.waitForWindowNamed("^おみくじ$");
     ASSERT_FALSE(box.isEmpty()) << "no message box after twelve presses";
-    EXPECT_EQ(omikuji.process.state(), QProcess::Running) << "the program waits for the box";
-    xdotool({"windowactivate", "--sync", box.split('\n').value(0)});
+    EXPECT_TRUE(omikuji.running()) << "the program waits for the box";
+    xdotool({"windowactivate", "--sync", box});
     xdotool({"key", "Return"});
-    EXPECT_TRUE(endsWithin(std::chrono::seconds(5)));
+    EXPECT_TRUE(omikuji.endsCleanlyWithin(std::chrono::seconds(5)));
 }
 
 }  // namespace

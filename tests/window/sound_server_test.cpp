@@ -7,6 +7,7 @@
 // monitor the test records. SDL picks its own driver, as on a desktop.
 #include "omikuji/facts.h"
 #include "tests/support/real_program.h"
+#include "tests/support/tool_run.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 using Samples = std::vector<std::int16_t>;
+using test_support::RealProgram;
 
 // The server's process, the first of the "PID COMMAND" lines that
 // tests/servers/pulseaudio wrote.
@@ -97,7 +99,7 @@ protected:
     // has none.
     QMap<QString, QString> streamProperties() const
     {
-        const QString pid = QString::number(omikuji.process.processId());
+        const QString pid = QString::number(omikuji.pid());
         for (const QString& block : pactl({"list", "sink-inputs"}).split("Sink Input #")) {
             QMap<QString, QString> properties;
             for (const QString& line : block.split('\n')) {

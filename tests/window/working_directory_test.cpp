@@ -7,8 +7,7 @@
 // a library of the audio module's name and sounds of the sounds' names, it
 // maps none of them, plays silently, says so in one short line and works on.
 #include "omikuji/facts.h"
-#include "tests/support/draw_button.h"
-#include "tests/support/tool_run.h"
+#include "tests/support/real_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -39,40 +39,37 @@ TEST(WorkingDirectory, WithoutProcNothingIsLoadedFromIt)
         folder.filePath(OMIKUJI_DRAW_SOUND)));
     const QString mark = folder.filePath("mapped");
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("OMIKUJI_PLANTED_MARK", mark);
-    QProcess omikuji;
-    omikuji.setProcessEnvironment(env);
-    omikuji.setWorkingDirectory(folder.path());
-    omikuji.start("unshare", {"-m", "sh", "-c", "umount -l /proc && exec \"$0\"", OMIKUJI_BINARY});
-    ASSERT_TRUE(omikuji.waitForStarted());
-
-    QString window;
-    for (int i = 0; i < 150 && window.isEmpty() && omikuji.state() == QProcess::Running; ++i) {
-        window = runTool("xdotool", {"search", "--onlyvisible", "--classname", "omikuji"}, 2'000, env)
-                     .split('\n')
-                     .value(0);
-        if (window.isEmpty())
-            std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_FALSE(window.isEmpty()) << "the window did not appear: " << omikuji.readAllStandardError().constData();
-    runTool("xdotool", {"windowactivate", "--sync", window}, 10'000, env);
-    runTool("xdotool", {"type", "--delay", "20", "Ken"}, 10'000, env);
-    std::this_thread::sleep_for(200ms);
+    test_support::RealProgram omikuji;
+    omikuji.env.insert("OMIKUJI_PLANTED_MARK", mark);
+    omikuji.directory = folder.path();
+    // What the program writes goes to a file outside the folder it starts in.
+    QTemporaryDir logs;
+    ASSERT_TRUE(logs.isValid());
+    const QString errorsFile = logs.filePath("errors");
+    const auto errors = [&] {
+        QFile file(errorsFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const int output = ::open(qPrintable(errorsFile), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(output, 0);
+    omikuji.output = output;
+    const bool started = omikuji.start("unshare", {"-m", "sh", "-c", "umount -l /proc && exec \"$0\"", OMIKUJI_BINARY});
+    ::close(output);
+    ASSERT_TRUE(started) << "the window did not appear: " << errors().toStdString();
+    omikuji.typeName();
     // Two draws: a press starts the sound output, which is where a module
     // would be loaded.
     for (int press = 0; press < 2; ++press)
-        runTool("xdotool", clickOnDrawButton(window), 10'000, env);
+        EXPECT_TRUE(omikuji.press()) << "draw_button gave no place";
     std::this_thread::sleep_for(4s);
-    ASSERT_EQ(omikuji.state(), QProcess::Running) << "the program ended during its draws";
-    runTool("wmctrl", {"-i", "-c", window}, 10'000, env);
-    ASSERT_TRUE(omikuji.waitForFinished(10'000));
-    EXPECT_EQ(omikuji.exitStatus(), QProcess::NormalExit);
+    ASSERT_TRUE(omikuji.running()) << "the program ended during its draws";
+    omikuji.close();
+    ASSERT_TRUE(omikuji.waitForEnd(10s));
+    EXPECT_FALSE(omikuji.crashed());
     EXPECT_EQ(omikuji.exitCode(), 0);
 
     EXPECT_FALSE(QFile::exists(mark)) << "the library in the working directory was mapped";
-    const QStringList lines = QString::fromUtf8(omikuji.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = errors().split('\n', Qt::SkipEmptyParts);
     QStringList ours;
     for (const QString& line : lines)
         if (line.startsWith("omikuji:"))

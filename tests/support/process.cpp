@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "processes.h"
+#include "tests/support/process.h"
 
 #include "base/program_directory.h"
 
@@ -22,7 +22,7 @@
 
 extern char** environ;
 
-namespace bench {
+namespace test_support {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -58,6 +58,8 @@ pid_t spawn(const Launch& launch, Clock::time_point* started)
         posix_spawn_file_actions_adddup2(&files, launch.output, 1);
         posix_spawn_file_actions_adddup2(&files, launch.output, 2);
     }
+    if (!launch.directory.empty())
+        posix_spawn_file_actions_addchdir_np(&files, launch.directory.c_str());
     if (started)
         *started = Clock::now();
     pid_t pid = 0;
@@ -69,18 +71,25 @@ pid_t spawn(const Launch& launch, Clock::time_point* started)
     return pid;
 }
 
-int waitForExit(pid_t pid, rusage* usage, std::chrono::seconds limit)
+std::optional<int> waitForEnd(pid_t pid, std::chrono::milliseconds limit, rusage* usage)
 {
     int status = 0;
     const Clock::time_point start = Clock::now();
     while (wait4(pid, &status, WNOHANG, usage) == 0) {
-        if (Clock::now() - start > limit) {
-            kill(pid, SIGKILL);
-            wait4(pid, &status, 0, usage);
-            break;
-        }
+        if (Clock::now() - start > limit)
+            return std::nullopt;
         std::this_thread::sleep_for(1ms);
     }
+    return status;
+}
+
+int waitForExit(pid_t pid, rusage* usage, std::chrono::seconds limit)
+{
+    if (const std::optional<int> status = waitForEnd(pid, limit, usage))
+        return *status;
+    int status = 0;
+    kill(pid, SIGKILL);
+    wait4(pid, &status, 0, usage);
     return status;
 }
 
@@ -159,4 +168,4 @@ pid_t findXServer()
     return 0;
 }
 
-}  // namespace bench
+}  // namespace test_support

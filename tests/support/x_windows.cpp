@@ -2,17 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "x_windows.h"
-
-#include "processes.h"
+#include "tests/support/x_windows.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
-namespace bench {
+namespace test_support {
 
 namespace {
 
@@ -26,14 +24,33 @@ xcb_atom_t intern(xcb_connection_t* c, const char* name)
 
 }  // namespace
 
-Display connectDisplay(const std::string& complaint)
+Display::Display(Display&& other) noexcept { *this = std::move(other); }
+
+Display& Display::operator=(Display&& other) noexcept
+{
+    std::swap(c, other.c);
+    root = other.root;
+    pid = other.pid;
+    protocols = other.protocols;
+    deleteWindow = other.deleteWindow;
+    return *this;
+}
+
+Display::~Display()
+{
+    if (c)
+        xcb_disconnect(c);
+}
+
+Display connectDisplay(const std::string& name)
 {
     Display d;
     int screen = 0;
-    d.c = xcb_connect(nullptr, &screen);
+    d.c = xcb_connect(name.empty() ? nullptr : name.c_str(), &screen);
     if (xcb_connection_has_error(d.c)) {
-        std::fprintf(stderr, "%s\n", complaint.c_str());
-        std::exit(1);
+        xcb_disconnect(d.c);
+        d.c = nullptr;
+        return d;
     }
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(d.c));
     for (int i = 0; i < screen; ++i)
@@ -89,7 +106,7 @@ xcb_window_t findWindow(const Display& d, pid_t pid, std::optional<WindowSize> s
     return XCB_NONE;
 }
 
-int closeWindowAndWait(const Display& d, xcb_window_t window, pid_t pid, rusage* usage)
+void closeWindow(const Display& d, xcb_window_t window)
 {
     if (window != XCB_NONE) {
         xcb_client_message_event_t event{};
@@ -102,7 +119,6 @@ int closeWindowAndWait(const Display& d, xcb_window_t window, pid_t pid, rusage*
         xcb_send_event(d.c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
         xcb_flush(d.c);
     }
-    return waitForExit(pid, usage);
 }
 
-}  // namespace bench
+}  // namespace test_support
