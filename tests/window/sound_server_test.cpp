@@ -263,6 +263,10 @@ class ServerRestart : public SoundServer, public testing::WithParamInterface<Res
 
 TEST_P(ServerRestart, EveryDrawAfterTheServerComesBackIsHeard)
 {
+    ASSERT_TRUE(recordings.isValid());
+    QFile said(recordings.filePath(QStringLiteral("stderr.txt")));
+    ASSERT_TRUE(said.open(QIODevice::ReadWrite));
+    omikuji.output = said.handle();
     startAndType();
     for (int draw = 0; draw < 2; ++draw)
         ASSERT_TRUE(drawAgain()) << "the press did not end";
@@ -318,8 +322,9 @@ TEST_P(ServerRestart, EveryDrawAfterTheServerComesBackIsHeard)
     }
     EXPECT_EQ(silent, 0) << "draws after the server came back were silent";
     // The draws while the server was away said so once, if at all.
-    const QString said = QString::fromUtf8(omikuji.process.readAllStandardError());
-    EXPECT_LE(said.count("playing silently"), 1) << said.toStdString();
+    said.seek(0);
+    const QString lines = QString::fromUtf8(said.readAll());
+    EXPECT_LE(lines.count("playing silently"), 1) << lines.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, ServerRestart,
