@@ -72,3 +72,22 @@ omikuji_private_x() {
     . "$OMIKUJI_TMP/servers/xvfb.env"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
+
+# omikuji_source_tree DIR: copies the source tree (what git tracks and what
+# it would track) to DIR/omikuji-UPSTREAM, and makes from it without debian/
+# the upstream tarball DIR/omikuji_UPSTREAM.orig.tar.xz that the Debian
+# source package is built on; the same tree gives the same bytes. Prints the
+# copy's path.
+omikuji_source_tree() {
+    local dir=$1 upstream tree stamp
+    upstream=$(dpkg-parsechangelog -l "$OMIKUJI_ROOT/debian/changelog" -S Version | sed 's/-[^-]*$//')
+    stamp=$(dpkg-parsechangelog -l "$OMIKUJI_ROOT/debian/changelog" -S Timestamp)
+    tree=$dir/omikuji-$upstream
+    rm -rf "$tree" "$dir/omikuji_$upstream.orig.tar.xz"
+    mkdir -p "$tree" || return
+    (cd "$OMIKUJI_ROOT" && git ls-files -z --cached --others --exclude-standard |
+        xargs -0 cp --parents -t "$tree") || return
+    tar -C "$dir" --exclude="omikuji-$upstream/debian" --sort=name --mtime="@$stamp" --owner=0 --group=0 \
+        --numeric-owner -cJf "$dir/omikuji_$upstream.orig.tar.xz" "omikuji-$upstream" || return
+    echo "$tree"
+}

@@ -12,11 +12,15 @@ as argv[1], types a name and presses Return with xdotool, waits for the
 result pane's announcement, and prints what it read, one item a line:
   TREE <depth> <role> | <name> | <showing>   the tree after the draw
   ANNOUNCED <name>                            a shown label of the announced pane
+  BEFORE <text>                               the slip number box's text
+                                              before the press
   NUMBER <text>                               the slip number box's text
   LABELLED <name>                             the name box's accessible name
   EVENT <type> <role> | <name>                events received after the press
   ABOUT <depth> <role> | <name>               the box that F1 opens then, its
                                               line breaks written as \\n
+Roles are written as Debian 12's AT-SPI names them. Debian 13's renamed the
+push button "button"; its role number stayed, so it is read by that.
 """
 import subprocess
 import sys
@@ -34,9 +38,15 @@ TIMEOUT = 30
 def screen_reader_on():
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     for prop in ("IsEnabled", "ScreenReaderEnabled"):
-        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.Status", prop, GLib.Variant("b", True))),
-                      None, Gio.DBusCallFlags.NONE, -1, None)
+        try:
+            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                          GLib.Variant("(ssv)", ("org.a11y.Status", prop, GLib.Variant("b", True))),
+                          None, Gio.DBusCallFlags.NONE, -1, None)
+        except GLib.Error:
+            # The accessibility bus of Debian 14 (testing) has dropped
+            # ScreenReaderEnabled; IsEnabled alone turns the bridge on.
+            if prop == "IsEnabled":
+                raise
 
 
 def xdotool(*args):
@@ -58,6 +68,25 @@ def walk(obj, depth=0):
         child = obj.getChildAtIndex(i)
         if child is not None:
             yield from walk(child, depth + 1)
+
+
+RENAMED_ROLES = {int(pyatspi.ROLE_PUSH_BUTTON): "push button"}
+
+
+def role(obj):
+    return RENAMED_ROLES.get(int(obj.getRole()), obj.getRoleName())
+
+
+def number_box(app):
+    for _, obj in walk(app):
+        if obj.getRole() == pyatspi.ROLE_TEXT and obj.name == "おみくじ第…号":
+            return obj
+    return None
+
+
+def text_of(obj):
+    text = obj.queryText()
+    return text.getText(0, text.characterCount)
 
 
 def showing(obj):
@@ -88,8 +117,8 @@ def main():
         if pressed["at"] is None:
             return
         src = event.source
-        role = src.getRoleName() if src else "?"
-        events.append("EVENT %s %s | %s" % (event.type, role, src.name if src else ""))
+        kind = role(src) if src else "?"
+        events.append("EVENT %s %s | %s" % (event.type, kind, src.name if src else ""))
         if event.type.startswith("object:state-changed:showing") and src \
                 and src.getRole() == pyatspi.ROLE_NOTIFICATION and announced["pane"] is None:
             announced["pane"] = [c.name for _, c in walk(src) if c is not src and showing(c) and c.name]
@@ -113,6 +142,8 @@ def main():
         xdotool("windowactivate", "--sync", window)
         xdotool("type", "--delay", "20", "Hanako")
         time.sleep(0.3)  # the button is enabled by a 10 ms poll
+        box = number_box(app)
+        print("BEFORE %s" % (text_of(box) if box is not None else "(no number box)"))
 
         def press():
             pressed["at"] = time.monotonic()
@@ -128,10 +159,9 @@ def main():
         pyatspi.Registry.start()
 
         for depth, obj in walk(app):
-            print("TREE %d %s | %s | %s" % (depth, obj.getRoleName(), obj.name, showing(obj)))
+            print("TREE %d %s | %s | %s" % (depth, role(obj), obj.name, showing(obj)))
             if obj.getRole() == pyatspi.ROLE_TEXT and obj.name == "おみくじ第…号":
-                text = obj.queryText()
-                print("NUMBER %s" % text.getText(0, text.characterCount))
+                print("NUMBER %s" % text_of(obj))
             if obj.getRole() == pyatspi.ROLE_TEXT and obj.getState().contains(pyatspi.STATE_EDITABLE):
                 print("LABELLED %s" % obj.name)
         for name in announced["pane"] or []:
@@ -139,7 +169,7 @@ def main():
         for line in events:
             print(line)
         for depth, obj in read_about(app):
-            print("ABOUT %d %s | %s" % (depth, obj.getRoleName(), obj.name.replace("\n", "\\n")))
+            print("ABOUT %d %s | %s" % (depth, role(obj), obj.name.replace("\n", "\\n")))
         return 0 if announced["pane"] is not None else 1
     finally:
         program.kill()
