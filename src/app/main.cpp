@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "app/terminal.h"
 #include "app/window_icon.h"
 #include "command_line/command_line.h"
 #include "command_line/usage.h"
@@ -14,26 +15,25 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
-    const command_line::CommandLine line = command_line::parseCommandLine({argv, argv + argc});
+    const command_line::CommandLine line = command_line::parseCommandLine(programArguments(argc, argv));
     switch (line.action) {
-    case command_line::CommandLine::Action::kHelp: std::fputs(command_line::helpText().c_str(), stdout); return 0;
-    case command_line::CommandLine::Action::kVersion: std::fputs(command_line::versionText().c_str(), stdout); return 0;
-    case command_line::CommandLine::Action::kError: std::fprintf(stderr, "%s\n", line.error.c_str()); return 2;
+    case command_line::CommandLine::Action::kHelp: say(command_line::helpText(), Message::kInformation); return 0;
+    case command_line::CommandLine::Action::kVersion: say(command_line::versionText(), Message::kInformation); return 0;
+    case command_line::CommandLine::Action::kError: say(line.error + "\n", Message::kError); return 2;
     case command_line::CommandLine::Action::kRun: break;
     }
     const forms::DisplayRequest request{line.platform, line.display};
     if (!forms::displayNamed(request)) {
-        std::fputs("omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n", stderr);
+        say("omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n", Message::kError);
         return 1;
     }
     if (const auto dead = forms::unreachableDisplay(request)) {
-        std::fprintf(stderr, "omikuji: cannot open display %s\n", dead->c_str());
+        say("omikuji: cannot open display " + *dead + "\n", Message::kError);
         return 1;
     }
     // Qt keeps the argument vector it is given for the application's life.

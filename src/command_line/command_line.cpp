@@ -17,9 +17,9 @@ namespace {
 constexpr std::array<std::string_view, 17> kValued
     = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowicon",
         "icon", "qwindowtitle", "title", "session", "style", "stylesheet", "display", "name", "visual", "ncols"};
-// Those that take none.
-constexpr std::array<std::string_view, 6> kFlags
-    = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
+// Those that take none. Qt's -reverse is refused: the window is laid out
+// in fixed places, left to right, and mirroring would only move its texts.
+constexpr std::array<std::string_view, 5> kFlags = {"widgetcount", "testability", "nograb", "dograb", "sync"};
 // Those that Qt also reads as -option=value.
 constexpr std::array<std::string_view, 3> kJoined = {"style", "stylesheet", "qmljsdebugger"};
 
@@ -66,6 +66,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             result.toolkitArguments.push_back(argument);
             continue;
         }
+        if (name == "reverse")
+            return failure("option '" + argument + "' is not available: the window is laid out left to right");
         if (among(kFlags, name)) {
             result.toolkitArguments.push_back(argument);
             continue;

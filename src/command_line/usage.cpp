@@ -4,6 +4,7 @@
 
 #include "command_line/usage.h"
 
+#include "command_line/toolkit_help.h"
 #include "omikuji/facts.h"
 
 namespace command_line {
@@ -17,12 +18,7 @@ std::string helpText()
            "      --version  show the version and exit\n"
            "\n"
            "Qt's standard options are understood too, among them:\n"
-           "  -platform NAME     the Qt platform plugin to use, such as xcb or wayland\n"
-           "  -display DISPLAY   the X display to open\n"
-           "  -style STYLE       the widget style\n"
-           "  -reverse           lay the window out right to left\n"
-           "\n"
-           "The manual page tells more: man 6 omikuji\n";
+        + toolkitHelp();
 }
 
 std::string versionText()

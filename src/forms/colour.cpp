@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace forms {
 
 namespace {
@@ -26,7 +29,39 @@ QColor systemColour(std::uint8_t index)
     }
 }
 
+// The relative luminance of an sRGB colour.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
 }  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor readableOn(const QColor& text, const QColor& background, double ratio)
+{
+    const QColor end = luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    // In steps of one level of the channel that moves most, so that the
+    // colour found is the first that reads, not one far past it.
+    constexpr int kSteps = 255;
+    for (int step = 0; step < kSteps; ++step) {
+        const double t = double(step) / kSteps;
+        const auto mix = [t](int from, int to) { return int(std::lround(from + (to - from) * t)); };
+        const QColor mixed(mix(text.red(), end.red()), mix(text.green(), end.green()), mix(text.blue(), end.blue()));
+        if (contrastRatio(mixed, background) >= ratio)
+            return mixed;
+    }
+    return end;
+}
 
 QColor decode(Colour value)
 {

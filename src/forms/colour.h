@@ -18,10 +18,19 @@ inline constexpr Colour kSystemColour = 0x80000000u;
 inline constexpr Colour kWindowBackground = 0x80000005u;
 inline constexpr Colour kWindowText = 0x80000008u;
 inline constexpr Colour kButtonFace = 0x8000000Fu;
+inline constexpr Colour kGrayText = 0x80000011u;
 inline constexpr Colour kButtonText = 0x80000012u;
 
 // Decodes a colour value. System colours come from the application palette,
 // so they follow the desktop theme.
 QColor decode(Colour value);
+
+// The contrast of two colours as readability guidelines measure it, from
+// 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The text colour nearest to the given one that reads at the given contrast
+// on the background: darker on a light background, lighter on a dark one.
+QColor readableOn(const QColor& text, const QColor& background, double ratio);
 
 }  // namespace forms

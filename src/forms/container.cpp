@@ -67,6 +67,8 @@ void Container::announce()
 void Container::paint(QPaintEvent* event)
 {
     QPainter painter(&surface_);
+    // A painter takes the application's direction, not its widget's.
+    painter.setLayoutDirection(surface_.layoutDirection());
     // At a fractional scale the edges of the area fall inside device pixels;
     // an antialiased fill would blend into those pixels what they showed
     // before. Filled whole, beyond the area, the paint's clip keeps it to

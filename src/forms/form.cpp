@@ -27,6 +27,9 @@ Form::Form(Runtime& runtime, QString name)
     // minimise or maximise.
     w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
+    // Elements sit in fixed places, left to right: mirrored, the toolkit
+    // would only move the texts within them.
+    w->setLayoutDirection(Qt::LeftToRight);
 }
 
 void Form::show()
@@ -91,7 +94,10 @@ bool Form::keyPressed(QKeyEvent* event)
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!isReturn || !plain || !defaultButton_ || !defaultButton_->canTakeFocus())
         return false;
-    defaultButton_->button()->click();
+    // A held key repeats its press; like a click, only the first one, the
+    // user's, presses the button.
+    if (!event->isAutoRepeat())
+        defaultButton_->button()->click();
     return true;
 }
 

@@ -6,9 +6,14 @@
 
 #include "forms/container.h"
 
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace forms {
 
@@ -62,6 +67,26 @@ private:
     bool composing_ = false;
 };
 
+// What the style fills a disabled box with: some take the palette's
+// background, others (the Windows themes) a fill of their own.
+QColor disabledFill(const QLineEdit* box, const QPalette& palette)
+{
+    constexpr int kSide = 16;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, kSide, kSide);
+    option.state &= ~QStyle::State_Enabled;
+    option.palette = palette;
+    option.palette.setCurrentColorGroup(QPalette::Disabled);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(palette.color(QPalette::Disabled, QPalette::Base));
+    QPainter painter(&image);
+    box->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, box);
+    painter.end();
+    return image.pixelColor(kSide / 2, kSide / 2);
+}
+
 }  // namespace
 
 TextBox::TextBox(Container& parent, QString name)
@@ -80,6 +105,22 @@ TextBox::TextBox(Container& parent, QString name)
         Text.adopt(text);
         Change();
     });
+    showDisabledReadably();
+}
+
+// A disabled box may hold a result to read, as a disabled text box of the
+// system shows it: the toolkit's own disabled colours (light grey on grey
+// in some styles) read at under 2:1, so the box keeps its own background and
+// its text the system's grey, darkened where that reads at under 4.5:1 on
+// what the style fills the box with.
+void TextBox::showDisabledReadably()
+{
+    constexpr double kReadableContrast = 4.5;
+    QPalette palette = lineEdit()->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, decode(BackColor));
+    const QColor fill = disabledFill(lineEdit(), palette);
+    palette.setColor(QPalette::Disabled, QPalette::Text, readableOn(decode(kGrayText), fill, kReadableContrast));
+    lineEdit()->setPalette(palette);
 }
 
 QLineEdit* TextBox::lineEdit() const { return static_cast<QLineEdit*>(widget()); }
@@ -91,10 +132,13 @@ void TextBox::setCentred(bool centred)
 
 void TextBox::propertyChanged(Prop id)
 {
-    if (id == Prop::Text)
+    if (id == Prop::Text) {
         lineEdit()->setText(Text);
-    else
-        WidgetElement::propertyChanged(id);
+        return;
+    }
+    WidgetElement::propertyChanged(id);
+    if (id == Prop::ForeColor || id == Prop::BackColor)
+        showDisabledReadably();
 }
 
 }  // namespace forms

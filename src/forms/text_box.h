@@ -15,7 +15,9 @@ class Container;
 
 // A single-line text box. Change is raised after every change of its text,
 // whether the user or the program made it. Text still being composed in an
-// input method is not text yet and raises nothing.
+// input method is not text yet and raises nothing. Disabled, it keeps its
+// background and shows its text in the system's grey, at a contrast that
+// reads.
 class TextBox : public WidgetElement {
 public:
     TextBox(Container& parent, QString name);
@@ -28,6 +30,9 @@ public:
 
 protected:
     void propertyChanged(Prop id) override;
+
+private:
+    void showDisabledReadably();
 };
 
 }  // namespace forms

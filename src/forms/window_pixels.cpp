@@ -22,13 +22,31 @@ QImage windowPixels(QWidget* window)
     QPlatformBackingStore* platform = store ? store->handle() : nullptr;
     QImage shown = platform ? platform->toImage() : QImage();
     if (!shown.isNull() && shown.rect().contains(area)) {
-        QImage image = shown.copy(area).convertToFormat(QImage::Format_RGB32);
+        QImage image = opaqueArea(shown, area);
         image.setDevicePixelRatio(ratio);
         return image;
     }
     QImage image(area.size(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     window->render(&image);
+    return image;
+}
+
+QImage opaqueArea(const QImage& shown, const QRect& area)
+{
+    QImage image = shown.copy(area);
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: break;
+    default: return image.convertToFormat(QImage::Format_RGB32);
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
     return image;
 }
 

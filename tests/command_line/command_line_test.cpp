@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,14 @@ const Case kCases[] = {
         {"--platform", "offscreen", "--style", "fusion"}, "offscreen", ""},
     {"a value that looks like an option", {"-qwindowtitle", "--help"}, Action::kRun, "", {"-qwindowtitle", "--help"},
         "", ""},
-    {"Qt's flags and joined values", {"-reverse", "-style=fusion", "-stylesheet=a.qss", "-nograb"}, Action::kRun, "",
-        {"-reverse", "-style=fusion", "-stylesheet=a.qss", "-nograb"}, "", ""},
+    {"Qt's flags and joined values", {"-sync", "-style=fusion", "-stylesheet=a.qss", "-nograb"}, Action::kRun, "",
+        {"-sync", "-style=fusion", "-stylesheet=a.qss", "-nograb"}, "", ""},
+    {"a mirrored layout", {"-style", "fusion", "-reverse"}, Action::kError,
+        "omikuji: option '-reverse' is not available: the window is laid out left to right; try 'omikuji --help'", {},
+        "", ""},
+    {"a mirrored layout with two dashes", {"--reverse"}, Action::kError,
+        "omikuji: option '--reverse' is not available: the window is laid out left to right; try 'omikuji --help'", {},
+        "", ""},
     {"Japanese window title", {"-qwindowtitle", "おみくじ"}, Action::kRun, "", {"-qwindowtitle", "おみくじ"}, "", ""},
     {"the end of options alone", {"--"}, Action::kRun, "", {}, "", ""},
 };
@@ -102,12 +109,35 @@ TEST(CommandLineWithoutName, StillNamesTheProgramForQt)
     EXPECT_EQ(command_line::parseCommandLine({}).toolkitArguments, Strings{"omikuji"});
 }
 
-TEST(Usage, HelpNamesTheOptionsAndTheManual)
+// The help says only what works: each option it lists, with a value where
+// it shows one, is taken as it is written there.
+TEST(Usage, EveryOptionTheHelpListsIsTaken)
 {
     const std::string help = command_line::helpText();
     EXPECT_TRUE(help.starts_with("Usage: omikuji [OPTION]...\n"));
-    for (const char* text : {"--help", "--version", "-platform", "-display", "man 6 omikuji"})
-        EXPECT_NE(help.find(text), std::string::npos) << text;
+    std::istringstream lines(help);
+    int listed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        // "  -h, --help  ..." names two; "  -style STYLE  ..." one with a value.
+        std::istringstream words(line);
+        Strings options;
+        std::string word;
+        while (words >> word && word.starts_with("-")) {
+            if (word.ends_with(","))
+                word.pop_back();
+            options.push_back(word);
+        }
+        const bool valued = !options.empty() && !word.empty() && std::isupper(static_cast<unsigned char>(word[0]));
+        for (const std::string& option : options) {
+            SCOPED_TRACE(line);
+            ++listed;
+            Strings arguments{"omikuji", option};
+            if (valued)
+                arguments.push_back("fusion");
+            EXPECT_NE(command_line::parseCommandLine(arguments).action, Action::kError);
+        }
+    }
+    EXPECT_GE(listed, 3) << help;
 }
 
 TEST(Usage, VersionComesFromTheBuildAndNamesTheLicence)

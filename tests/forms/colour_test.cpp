@@ -51,4 +51,56 @@ TEST(Colour, SystemColoursFollowTheApplicationPalette)
     QGuiApplication::setPalette(QPalette());
 }
 
+TEST(Colour, ContrastRunsFromOneToTwentyOne)
+{
+    const struct {
+        QColor a, b;
+        double expected;
+    } cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0},
+        {QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77), 1.0},
+        // Grey text of current Windows on a white box, and the light grey
+        // of Qt's disabled text on its disabled grey.
+        {QColor(0x6D, 0x6D, 0x6D), Qt::white, 5.17},
+        {QColor(0xBE, 0xBE, 0xBE), QColor(0xEF, 0xEF, 0xEF), 1.62},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a.name().toStdString() + " on " + c.b.name().toStdString());
+        EXPECT_NEAR(forms::contrastRatio(c.a, c.b), c.expected, 0.01);
+    }
+}
+
+// Text that reads already keeps its colour; faint text moves away from the
+// background only as far as it must.
+TEST(Colour, ReadableTextIsTheNearestThatReads)
+{
+    const struct {
+        const char* what;
+        QColor text, background;
+        bool kept;
+    } cases[] = {
+        {"Windows grey on white", QColor(0x6D, 0x6D, 0x6D), Qt::white, true},
+        {"light grey on white", QColor(0xBE, 0xBE, 0xBE), Qt::white, false},
+        {"wine's grey on white", QColor(0x80, 0x80, 0x80), Qt::white, false},
+        {"white on white", Qt::white, Qt::white, false},
+        {"dark grey on black", QColor(0x40, 0x40, 0x40), Qt::black, false},
+        {"bluish grey on cream", QColor(0xA0, 0xA8, 0xC0), QColor(0xFF, 0xF8, 0xE0), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QColor got = forms::readableOn(c.text, c.background, 4.5);
+        const double ratio = forms::contrastRatio(got, c.background);
+        EXPECT_GE(ratio, 4.5) << got.name().toStdString();
+        if (c.kept) {
+            EXPECT_EQ(got, c.text);
+            continue;
+        }
+        EXPECT_LT(ratio, 4.7) << "moved further than it needed: " << got.name().toStdString();
+        // Towards black on a light background, towards white on a dark one.
+        const bool lightBackground = c.background.lightness() > 128;
+        EXPECT_EQ(got.lightness() < c.text.lightness(), lightBackground) << got.name().toStdString();
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -74,6 +75,38 @@ public:
             else if (Clock::now() - fullSince > 200ms)
                 return true;
             std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    // Reads what the output writes until a sound has passed through it (bytes
+    // other than zero, then a whole output buffer of zeros), and then leaves
+    // the FIFO unread again, so that the output stalls once that sound has
+    // been mixed whole; false if no sound passes within `limit`. SDL writes
+    // through stdio, which hands the FIFO blocks of one page, its size; this
+    // stops at the end of one, so that the blocks that follow fill it to the
+    // brim.
+    bool readPastASound(std::chrono::milliseconds limit) const
+    {
+        constexpr std::size_t kBufferBytes = sound::kOutputBufferFrames * sound::kOutputFrameBytes;
+        const auto block = static_cast<std::size_t>(capacity_);
+        bool heard = false;
+        std::size_t silence = 0;
+        std::size_t total = 0;
+        for (const auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
+            unsigned char bytes[4096];
+            const ssize_t got = ::read(fd_, bytes, std::min(sizeof bytes, block - total % block));
+            if (got <= 0) {
+                std::this_thread::sleep_for(1ms);
+                continue;
+            }
+            total += static_cast<std::size_t>(got);
+            for (ssize_t i = 0; i < got; ++i) {
+                heard = heard || bytes[i] != 0;
+                silence = bytes[i] != 0 ? 0 : silence + 1;
+            }
+            if (heard && silence >= kBufferBytes && total % block == 0)
+                return true;
         }
         return false;
     }
@@ -149,21 +182,36 @@ TEST_F(StalledOutput, ShutdownReturnsWithinASecondAndLaterCommandsFail)
 }
 
 // The output stalls once its sound has ended, and the mixer's close of the
-// idle output hangs: the next press's "play" does not wait for it at all, and
-// once the close has hung for longer than kCloseLimit every "play" says the
-// output is unusable.
+// idle output hangs: no command waits for it at all, and once the close has
+// hung for longer than kCloseLimit every "play" says the output is unusable.
+// However slowly this machine runs, the sound has been mixed whole before the
+// output stalls, and the close begins well after that: SDL's disk driver
+// writes as fast as the FIFO is read, the test reads until the sound has
+// passed, and the close comes half a second after the sound's end.
 TEST_F(StalledOutput, APlayDoesNotWaitForAnOutputThatHangsInClosing)
 {
-    const std::string blip = wave(dir / "blip.wav", 0.01);
-    const auto media = sound::openMixerOutput(20ms);
+    const std::string blip = wave(dir / "blip.wav", 0.25);
+    const std::string neverPlayed = dir / "never.wav";
+    ScopedEnv unpaced("SDL_DISKAUDIODELAY", "0");
+    const auto media = sound::openMixerOutput(500ms);
     ASSERT_EQ(play(*media, blip), sound::kOk);
+    ASSERT_TRUE(fifo.readPastASound(5s)) << "the sound did not reach the output";
     ASSERT_TRUE(fifo.fillsAndStays(5s)) << "the output did not stall";
 
+    // Until the close has hung for kCloseLimit, a close of a sound that never
+    // played changes nothing and says so.
+    Clock::duration longest{};
+    std::int32_t closed = sound::kDeviceNotOpen;
+    for (const auto deadline = Clock::now() + 5s; closed == sound::kDeviceNotOpen && Clock::now() < deadline;) {
+        const auto start = Clock::now();
+        closed = media->send(sound::command("close", neverPlayed));
+        longest = std::max(longest, Clock::now() - start);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LT(longest, 20ms) << "a command waited on the stalled output";
+    ASSERT_EQ(closed, sound::kNoAudioOutput) << "the idle close did not hang";
+
     auto start = Clock::now();
-    play(*media, blip);
-    EXPECT_LT(Clock::now() - start, 20ms) << "the play waited on the stalled output";
-    std::this_thread::sleep_for(sound::kCloseLimit);
-    start = Clock::now();
     EXPECT_EQ(play(*media, blip), sound::kNoAudioOutput);
     EXPECT_EQ(play(*media, sound), sound::kNoAudioOutput);
     EXPECT_LT(Clock::now() - start, 20ms) << "the play waited on the stalled output";

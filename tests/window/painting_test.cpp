@@ -4,8 +4,14 @@
 
 #include "tests/support/main_window_test.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -17,6 +23,20 @@ protected:
     static bool isRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
     static bool isBlack(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; }
     static bool isMagenta(QRgb p) { return p == qRgb(255, 0, 255); }
+
+    // Contrast as readability guidelines define it, from 1 to 21.
+    static double contrast(QRgb a, QRgb b)
+    {
+        const auto luminance = [](QRgb p) {
+            const auto linear = [](int c) {
+                const double s = c / 255.0;
+                return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+        };
+        const double first = luminance(a), second = luminance(b);
+        return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    }
 };
 
 TEST_F(Painting, UpperLabelDrawsOverTheLowerOneAndBothShowThrough)
@@ -92,6 +112,61 @@ TEST_F(Painting, FractionalPositionsBlendTheEdgePixel)
         EXPECT_NEAR(qGreen(edge), 255 * fraction, 40);
         EXPECT_TRUE(isMagenta(img.pixel(int(column) + 1, 5)));
     }
+}
+
+// The slip number is the result, in a box that stays disabled: its digits
+// must read on the box's background at 4.5:1 or more.
+TEST_F(Painting, SlipNumberReadsInItsDisabledBox)
+{
+    typeName("はなこ");
+    window->namePoll.Timer();
+    draw(888'888'888);
+    ASSERT_EQ(window->slipNumber.Text(), "888888888");
+    QWidget* box = window->slipNumber.widget();
+    EXPECT_FALSE(box->isEnabled()) << "the box is never focused or edited";
+
+    // Inside the frame: the background is the commonest colour, the text's
+    // core the one that stands out most from it.
+    const QImage img = grabWindow();
+    const QRect inside = box->geometry().adjusted(3, 3, -3, -3);
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[img.pixel(x, y)];
+    }
+    const QRgb background = std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
+    QRgb text = background;
+    for (const auto& [colour, count] : counts) {
+        if (contrast(colour, background) > contrast(text, background))
+            text = colour;
+    }
+    EXPECT_GE(contrast(text, background), 4.5)
+        << "text #" << std::hex << (text & 0xFFFFFF) << " on #" << (background & 0xFFFFFF);
+
+    // A screen reader still reads the number.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Value), "888888888");
+}
+
+// A right-to-left toolkit (Qt's -reverse, a mirrored language) must not
+// mirror the texts in their fixed places: 「←入力せよ」 stays so, and 第 beside
+// the number box.
+TEST_F(Painting, LaidOutLeftToRightWhateverTheToolkitIsTold)
+{
+    const auto shown = [this] {
+        window = std::make_unique<MainWindow>(runtime, media);
+        window->Load();
+        typeName("はなこ");
+        window->namePoll.Timer();
+        draw(12);
+        return grabWindow();
+    };
+    const QImage leftToRight = shown();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage told = shown();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(told, leftToRight);
 }
 
 TEST_F(Painting, BackgroundsFollowTheirColours)

@@ -160,23 +160,33 @@ TEST_F(SlipMenu, CopyPutsTheWindowsPixelsAndTheTextOnTheClipboard)
 }
 
 // A right click on any element but the name box opens the window's menu; the
-// disabled number box passes it to the window as the button and the pane do.
+// disabled number box and the button before a name is typed pass it to the
+// window as the pane does.
 TEST_F(SlipMenu, OpensWhereverAskedButInTheNameBox)
 {
-    showAndName();
+    window->show();
+    window->surface()->activateWindow();
+    QCoreApplication::processEvents();
     const struct {
         const char* what;
         QWidget* widget;
+        bool named;
         bool ours;
     } cases[] = {
-        {"window", window->surface(), true},
-        {"result pane", window->resultPane.surface(), true},
-        {"button", window->drawButton.widget(), true},
-        {"disabled number box", window->slipNumber.widget(), true},
-        {"name box", window->nameBox.widget(), false},
+        // Before a name: the button stays enabled once it is.
+        {"disabled button", window->drawButton.widget(), false, true},
+        {"window", window->surface(), true, true},
+        {"result pane", window->resultPane.surface(), true, true},
+        {"button", window->drawButton.widget(), true, true},
+        {"disabled number box", window->slipNumber.widget(), true, true},
+        {"name box", window->nameBox.widget(), true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.named)
+            typeName("Hanako");
+        window->namePoll.Timer();
+        ASSERT_EQ(window->drawButton.widget()->isEnabled(), c.named);
         rightClick(c.widget);
         EXPECT_EQ(menu()->isVisible(), c.ours);
         menu()->hide();

@@ -10,7 +10,9 @@
 #include "tests/support/tool_run.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -69,6 +72,8 @@ Samples waveSamples(const QString& path)
         std::memcpy(samples.data(), bytes.constData() + data + 8, samples.size() * 2);
     return samples;
 }
+
+constexpr std::int64_t kMonitorRate = 44100;
 
 class SoundServer : public testing::Test {
 protected:
@@ -130,15 +135,38 @@ protected:
         return false;
     }
 
-    // The null sink's monitor, recording until stop().
+    // The null sink's monitor, recording until stop() into a file rather
+    // than a pipe, which would fill within a second while the test presses
+    // and so hold the recorder up.
     QProcess monitor;
+    QTemporaryDir recordings;
+    QString recording;
+    RealProgram::Clock::time_point recordingSince;
     void record()
     {
+        ASSERT_TRUE(recordings.isValid());
+        recording = recordings.filePath(QStringLiteral("monitor%1.raw").arg(recordingCount_++));
         monitor.setProcessEnvironment(omikuji.env);
+        monitor.setStandardOutputFile(recording);
         monitor.start("parec",
             {"--device=" + omikuji.env.value("PULSE_SINK") + ".monitor", "--raw", "--format=s16le", "--channels=1",
                 "--rate=44100", "--latency-msec=20"});
         ASSERT_TRUE(monitor.waitForStarted());
+        // The monitor runs all the time, silent or not: its first samples
+        // tell when the recording began.
+        const auto deadline = RealProgram::Clock::now() + 5s;
+        while (QFileInfo(recording).size() == 0 && RealProgram::Clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        const qint64 recorded = QFileInfo(recording).size();
+        ASSERT_GT(recorded, 0) << "the monitor records nothing";
+        recordingSince = RealProgram::Clock::now() - std::chrono::microseconds(recorded / 2 * 1'000'000 / kMonitorRate);
+    }
+    int recordingCount_ = 0;
+    // Where the recording stands at `at`.
+    std::size_t sampleAt(RealProgram::Clock::time_point at) const
+    {
+        const auto since = std::chrono::duration_cast<std::chrono::microseconds>(at - recordingSince).count();
+        return since <= 0 ? 0 : static_cast<std::size_t>(since * kMonitorRate / 1'000'000);
     }
     // The null sink plays a few hundred milliseconds behind, and the
     // recorder too: what was played reaches the recording within two seconds.
@@ -147,7 +175,10 @@ protected:
         std::this_thread::sleep_for(2s);
         monitor.terminate();
         monitor.waitForFinished();
-        const QByteArray bytes = monitor.readAllStandardOutput();
+        QFile file(recording);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
         Samples samples(static_cast<std::size_t>(bytes.size()) / 2);
         if (!samples.empty())
             std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
@@ -159,6 +190,33 @@ protected:
         ASSERT_TRUE(omikuji.start(OMIKUJI_BINARY)) << "the window did not appear";
         omikuji.typeName();
     }
+
+    // Kills the server as a crash would.
+    void killServer()
+    {
+        ASSERT_EQ(::kill(serverProcess, SIGKILL), 0);
+        for (int tries = 0; tries < 100 && QFile::exists(QString("/proc/%1/exe").arg(serverProcess)); ++tries)
+            std::this_thread::sleep_for(10ms);
+    }
+
+    // Starts it again on the same socket, as a desktop's session restarts
+    // it; `restart` ends once the server answers.
+    void restartServer(QProcess& restart)
+    {
+        restart.start(PULSEAUDIO_SCRIPT, {"start", OMIKUJI_SERVERS_DIR});
+        ASSERT_TRUE(restart.waitForStarted());
+    }
+
+    // A draw, as the user makes it when pressing on: from the draw button,
+    // which the press left with the focus, to the name box, a new name, which
+    // starts the draws afresh, and the press.
+    std::optional<milliseconds> drawAgain()
+    {
+        omikuji.xdotool({"key", "Tab"});
+        omikuji.xdotool({"type", "--delay", "0", (draws_++ % 2) != 0 ? "a" : "b"});
+        return omikuji.timedPress();
+    }
+    int draws_ = 0;
 };
 
 // During a draw the program's stream carries its name, its icon, what it is
@@ -189,6 +247,89 @@ TEST_F(SoundServer, TheDrawNamesItselfAndIsHeard)
     EXPECT_GT(level, 0.7 * expected) << "the draw's sound did not arrive whole";
     EXPECT_LT(level, 1.3 * expected);
 }
+
+// The server crashes and comes back while the user keeps drawing at a steady
+// pace, so that the output never closes itself when idle: every draw that
+// starts once the server is back is heard, and no press waits. The server
+// starts again at once, or after a draw without it, whose open fails.
+struct Restart {
+    const char* name;
+    int drawsWithoutTheServer;
+};
+
+void PrintTo(const Restart& restart, std::ostream* out) { *out << restart.name; }
+
+class ServerRestart : public SoundServer, public testing::WithParamInterface<Restart> { };
+
+TEST_P(ServerRestart, EveryDrawAfterTheServerComesBackIsHeard)
+{
+    ASSERT_TRUE(recordings.isValid());
+    QFile said(recordings.filePath(QStringLiteral("stderr.txt")));
+    ASSERT_TRUE(said.open(QIODevice::ReadWrite));
+    omikuji.output = said.handle();
+    startAndType();
+    for (int draw = 0; draw < 2; ++draw)
+        ASSERT_TRUE(drawAgain()) << "the press did not end";
+    ASSERT_TRUE(streamAppearsWithin(3s)) << "the draws opened no stream";
+
+    // The crash comes while the last draw's sound still plays, and the
+    // presses go on while the server starts again.
+    killServer();
+    ASSERT_FALSE(HasFailure());
+    QProcess restart;
+    std::vector<RealProgram::Clock::time_point> draws;
+    std::vector<long long> pressTimes;
+    for (int draw = 0; draws.size() < 4; ++draw) {
+        ASSERT_LT(draw, 20) << "the server did not come back";
+        if (draw == GetParam().drawsWithoutTheServer)
+            restartServer(restart);
+        if (draw > GetParam().drawsWithoutTheServer && restart.state() == QProcess::NotRunning
+            && monitor.state() == QProcess::NotRunning) {
+            ASSERT_EQ(restart.exitCode(), 0) << restart.readAllStandardError().toStdString();
+            serverProcess = serverPid();
+            record();
+        }
+        const bool serverBack = monitor.state() == QProcess::Running;
+        const auto pressed = RealProgram::Clock::now();
+        const auto press = drawAgain();
+        ASSERT_TRUE(press) << "the press did not end";
+        std::printf("a press took %lld ms with the server %s\n", static_cast<long long>(press->count()),
+            serverBack ? "back" : "away or starting");
+        if (serverBack) {
+            draws.push_back(pressed);
+            pressTimes.push_back(press->count());
+        }
+        restart.waitForFinished(0);
+    }
+    const auto end = RealProgram::Clock::now() + 1500ms;
+    const Samples heard = stop();
+
+    // Each draw's stretch of the recording, up to a little after the next
+    // draw, holds the loud end of its sound; the next sound starts quietly.
+    const double expected
+        = loudest(waveSamples(QStringLiteral(OMIKUJI_BINARY).section('/', 0, -2) + "/" OMIKUJI_DRAW_SOUND), 11025);
+    ASSERT_GT(expected, 0);
+    int silent = 0;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const std::size_t from = std::min(sampleAt(draws[i]), heard.size());
+        const std::size_t to = std::min(sampleAt(i + 1 < draws.size() ? draws[i + 1] + 300ms : end), heard.size());
+        const double level = loudest(
+            Samples(heard.begin() + static_cast<std::ptrdiff_t>(from), heard.begin() + static_cast<std::ptrdiff_t>(to)),
+            11025);
+        std::printf("draw %zu after the server came back: pressed in %lld ms, heard at %.0f RMS (S1.wav %.0f)\n", i + 1,
+            pressTimes[i], level, expected);
+        silent += level < 0.5 * expected ? 1 : 0;
+    }
+    EXPECT_EQ(silent, 0) << "draws after the server came back were silent";
+    // The draws while the server was away said so once, if at all.
+    said.seek(0);
+    const QString lines = QString::fromUtf8(said.readAll());
+    EXPECT_LE(lines.count("playing silently"), 1) << lines.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, ServerRestart,
+    testing::Values(Restart{"AtOnce", 0}, Restart{"AfterADrawWithoutIt", 1}),
+    [](const testing::TestParamInfo<Restart>& info) { return std::string(info.param.name); });
 
 // The server hangs (stopped, as a hung server is) before a press opens the
 // output: before the first press, or after the output closed itself when

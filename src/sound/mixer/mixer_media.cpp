@@ -7,6 +7,7 @@
 #include "sound/command_parser.h"
 #include "sound/mixer/mixer_identity.h"
 #include "sound/mixer/quiet_alsa.h"
+#include "sound/mixer/sdl_lock.h"
 #include "sound/mixer/wave_file.h"
 
 #include <SDL.h>
@@ -19,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,9 +29,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How often the keeper asks SDL whether the open output is still there. SDL
+// notices a lost sound server or device within one of its buffers.
+constexpr std::chrono::milliseconds kLossCheck{50};
+
 std::atomic<bool> g_outputOwned{false};
 std::atomic<bool> g_silenceAnnounced{false};
 
+// One line when the output cannot open, and none again until it has opened:
+// a sound server that stays away is not named at every press.
 void announceSilence()
 {
     if (!g_silenceAnnounced.exchange(true))
@@ -37,9 +45,15 @@ void announceSilence()
 }
 
 struct Device {
-    Device(Pcm decoded, int channelNumber)
-        : sound(std::move(decoded)), chunk{0, sound.bytes.get(), sound.size, MIX_MAX_VOLUME}, channel(channelNumber)
+    explicit Device(int channelNumber) : channel(channelNumber) { }
+
+    bool decoded() const { return sound.bytes != nullptr; }
+
+    void adopt(Pcm decoded)
     {
+        sound = std::move(decoded);
+        chunk = {0, sound.bytes.get(), sound.size, MIX_MAX_VOLUME};
+        file = {};
     }
 
     Clock::duration length() const
@@ -48,11 +62,15 @@ struct Device {
             std::int64_t{chunk.alen} * 1'000'000 / (std::int64_t{kOutputRate} * kOutputFrameBytes));
     }
 
+    // When the sound, last started or asked for, runs out.
+    Clock::time_point endsAt() const { return askedAt + length(); }
+
     Pcm sound;
-    Mix_Chunk chunk;  // the mixer's view of `sound`, which it does not own
+    Mix_Chunk chunk = {};            // the mixer's view of `sound`, which it does not own
+    std::vector<std::uint8_t> file;  // the file's bytes, until they are decoded
     int channel;
-    Clock::time_point endsAt;  // when the sound, last started or asked for, runs out
-    bool waiting = false;      // asked for while the output was not open
+    Clock::time_point askedAt;
+    bool waiting = false;  // asked for while the output was not open
 };
 
 enum class Output {
@@ -60,7 +78,7 @@ enum class Output {
     kOpening,   // the keeper thread is opening it
     kOpen,
     kClosing,  // the keeper thread is closing it
-    kAsleep,   // closed while nothing plays
+    kAsleep,   // closed while nothing plays, or after SDL lost it
     kFailed,   // the last open failed; the next "play" tries again
 };
 
@@ -81,148 +99,304 @@ struct Shared {
     bool finished = false;        // and has: the output is free for another mixer
     std::map<std::string, Device, std::less<>> devices;
     std::vector<int> freeChannels;
-    int channelCount = 0;
+    int channelCount = 0;       // handed out to devices
+    int allocatedChannels = 0;  // that the open output has
     Clock::time_point lastUse;
 };
+
+bool busy(const Shared& s) { return s.output == Output::kOpening || s.output == Output::kClosing; }
 
 Clock::time_point lastSound(const Shared& s)
 {
     Clock::time_point last = s.lastUse;
     for (const auto& [path, device] : s.devices)
-        last = std::max(last, device.endsAt);
+        last = std::max(last, device.endsAt());
     return last;
 }
 
-bool start(Device& device)
+// With the SDL lock held and the output open.
+bool start(Shared& s, Device& device)
 {
+    if (s.allocatedChannels <= device.channel) {
+        s.allocatedChannels = Mix_AllocateChannels(s.channelCount);
+        if (s.allocatedChannels <= device.channel)
+            return false;
+    }
     if (Mix_PlayChannel(device.channel, &device.chunk, 0) < 0)
         return false;
-    device.endsAt = Clock::now() + device.length();
+    device.askedAt = Clock::now();
     device.waiting = false;
     return true;
 }
 
-// Once the output is open, the sounds asked for meanwhile start from their
-// beginning if they would still be playing had the output been ready; later
-// than that they belong to a moment that has passed, and are dropped.
-void startWaitingSounds(Shared& s)
+// With the SDL lock held: decodes the sounds that were only read while the
+// output was busy, dropping those that do not decode, and once the output is
+// open starts the sounds asked for meanwhile from their beginning if they
+// would still be playing had the output been ready; later than that they
+// belong to a moment that has passed, and are dropped.
+void prepareDevices(Shared& s)
 {
     const Clock::time_point now = Clock::now();
-    for (auto& [path, device] : s.devices) {
-        if (device.waiting && now < device.endsAt)
-            start(device);
-        device.waiting = false;
-    }
-}
-
-// Initialises SDL's audio if `initialised` says it is not, and opens the
-// output. Only the keeper thread calls it, with the mutex released: with a
-// hung sound server, no session bus or a device that blocks in its open, this
-// is where the waiting happens.
-bool openOutput(bool& initialised)
-{
-    const QuietAlsa quiet;
-    if (!initialised) {
-        nameTheOutput();
-        // Signals belong to the program: SDL would turn SIGINT and SIGTERM
-        // into events that nobody reads, and the program would not end.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
-        initialised = true;
-    }
-    // No format changes are allowed (SDL converts for the device if it must),
-    // so the devices' sounds fit the output whenever it reopens.
-    if (Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, kOutputChannels, kOutputBufferFrames, nullptr, 0) != 0) {
-        // The next try starts SDL's audio afresh, so that a sound server that
-        // has come back is found again.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (SDL_WasInit(0) == 0)
-            SDL_Quit();
-        initialised = false;
-        return false;
-    }
-    return true;
-}
-
-// The keeper thread opens the output when a "play" asks for it, closes it
-// once nothing has played for sleepAfter, and at shutdown closes it and ends
-// SDL's audio. It is the only thread that waits for SDL to open or close the
-// output, which a stalled output never finishes; commands never wait for it,
-// and shutdown waits at most kCloseLimit. It holds its own reference, so
-// that the state outlives whoever started it.
-void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessary-value-param)
-{
-    Shared& s = *shared;
-    bool initialised = false;
-    std::unique_lock lock(s.mutex);
-    while (!s.finishing) {
-        if (s.output != Output::kOpen) {
-            if (!s.openWanted) {
-                s.changed.wait(lock);
+    for (auto at = s.devices.begin(); at != s.devices.end();) {
+        Device& device = at->second;
+        if (!device.decoded()) {
+            std::optional<Pcm> sound = decodeWave(device.file);
+            if (!sound) {
+                s.freeChannels.push_back(device.channel);
+                at = s.devices.erase(at);
                 continue;
             }
-            s.openWanted = false;
-            s.output = Output::kOpening;
-            s.busySince = Clock::now();
-            lock.unlock();
-            const bool opened = openOutput(initialised);
-            lock.lock();
-            // The sounds asked for meanwhile start now or never: the open
-            // answers them all.
-            s.openWanted = false;
-            s.openFailed = !opened;
-            if (!opened) {
-                s.output = Output::kFailed;
-                for (auto& [path, device] : s.devices)
-                    device.waiting = false;
-                announceSilence();
-            } else {
-                s.output = Output::kOpen;
-                // The mixer opens with channels of its own; the devices hand theirs out.
-                Mix_AllocateChannels(s.channelCount);
-                if (!s.finishing)
-                    startWaitingSounds(s);
-                s.lastUse = Clock::now();
-            }
-            s.changed.notify_all();
-            continue;
+            device.adopt(std::move(*sound));
         }
-        const Clock::time_point sleepAt = lastSound(s) + s.sleepAfter;
-        if (Clock::now() < sleepAt) {
-            s.changed.wait_until(lock, sleepAt);
-            continue;
+        if (s.output == Output::kOpen && device.waiting) {
+            if (now < device.endsAt())
+                start(s, device);
+            device.waiting = false;
         }
-        if (Mix_Playing(-1) > 0) {
-            // The output runs behind the clock, or is stalled: look again later.
-            s.lastUse = Clock::now();
-            continue;
+        ++at;
+    }
+}
+
+bool keeperHasWork(const Shared& s)
+{
+    if (s.finishing || (s.output != Output::kOpen && s.openWanted))
+        return true;
+    return std::any_of(s.devices.begin(), s.devices.end(), [&](const auto& entry) {
+        return !entry.second.decoded() || (s.output == Output::kOpen && entry.second.waiting);
+    });
+}
+
+// What only the keeper thread touches: SDL's audio as it last left it.
+class Keeper {
+public:
+    // Initialises SDL's audio if it is not, and opens the output. With a hung
+    // sound server, no session bus or a device that blocks in its open, this
+    // is where the waiting happens.
+    bool open()
+    {
+        const QuietAlsa quiet;
+        if (!initialised_) {
+            nameTheOutput();
+            // Signals belong to the program: SDL would turn SIGINT and SIGTERM
+            // into events that nobody reads, and the program would not end.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            // After a loss, the output comes back through the driver it was
+            // lost from: while its sound server restarts, SDL would otherwise
+            // fall back to another driver (ALSA, whose default may lead to
+            // the same server by a plugin) and keep playing through that. The
+            // user's SDL_AUDIODRIVER still comes first.
+            if (!lostDriver_.empty())
+                SDL_SetHint(SDL_HINT_AUDIODRIVER, lostDriver_.c_str());
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+                return false;
+            initialised_ = true;
         }
-        s.output = Output::kClosing;
-        s.busySince = Clock::now();
-        lock.unlock();
-        Mix_CloseAudio();
-        lock.lock();
-        s.output = Output::kAsleep;
-        s.changed.notify_all();
+        // No format changes are allowed (SDL converts for the device if it
+        // must), so the devices' sounds fit the output whenever it reopens.
+        if (Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, kOutputChannels, kOutputBufferFrames, nullptr, 0) != 0) {
+            // The next try starts SDL's audio afresh, so that a sound server
+            // that has come back is found again.
+            end();
+            return false;
+        }
+        const char* driver = SDL_GetCurrentAudioDriver();
+        driver_ = driver != nullptr ? driver : "";
+        if (!lostDriver_.empty()) {
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+            lostDriver_.clear();
+        }
+        // What SDL said of the outputs before this one is about them.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        return true;
     }
 
-    const bool open = s.output == Output::kOpen;
-    lock.unlock();
-    if (open)
+    // Closes the output that SDL lost and ends SDL's audio.
+    void closeLost()
+    {
         Mix_CloseAudio();
-    if (initialised) {
-        Mix_Quit();
+        lostDriver_ = driver_;
+        end();
+    }
+
+    // Whether SDL has lost the open output: its sound server went away or
+    // broke the connection, or its device was removed. SDL then goes on
+    // taking sounds from the mixer and plays them nowhere, so the output must
+    // be closed and opened afresh. The other events are dropped, since
+    // nobody else reads SDL's queue.
+    static bool lost()
+    {
+        bool gone = false;
+        SDL_Event events[16];
+        int count = 0;
+        while ((count = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+            for (int i = 0; i < count; ++i) {
+                const SDL_AudioDeviceEvent& event = events[i].adevice;
+                gone = gone || (event.type == SDL_AUDIODEVICEREMOVED && event.which != 0 && event.iscapture == 0);
+            }
+        }
+        return gone;
+    }
+
+    // Ends SDL's audio, so that the next open chooses its driver and finds
+    // its server afresh. SDL_Quit also drops SDL's hints and error state,
+    // but only once nothing else in the process still uses SDL.
+    void end()
+    {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        // SDL_Quit also drops SDL's hints and error state, but only once
-        // nothing else in the process still uses SDL.
         if (SDL_WasInit(0) == 0)
             SDL_Quit();
+        initialised_ = false;
+    }
+
+    bool initialised() const { return initialised_; }
+
+private:
+    bool initialised_ = false;
+    std::string driver_;      // that the output last opened through
+    std::string lostDriver_;  // that the output was lost from, until it opens again
+};
+
+using StateLock = std::unique_lock<std::mutex>;
+using SdlLock = std::unique_lock<std::recursive_mutex>;
+
+// Runs `call` with the SDL lock alone, the output marked `state` meanwhile, so
+// that commands leave SDL alone while it runs however long it takes; returns
+// with both locks held again, in their order.
+template <typename Call> auto whileBusy(Shared& s, Output state, StateLock& lock, SdlLock& sdl, Call call)
+{
+    s.output = state;
+    s.busySince = Clock::now();
+    lock.unlock();
+    const auto result = call();
+    sdl.unlock();
+    lock.lock();
+    sdl.lock();
+    return result;
+}
+
+void openOutput(Shared& s, Keeper& keeper, StateLock& lock, SdlLock& sdl)
+{
+    s.openWanted = false;
+    const bool opened = whileBusy(s, Output::kOpening, lock, sdl, [&] { return keeper.open(); });
+    // The sounds asked for meanwhile start now or never: the open answers
+    // them all.
+    s.openWanted = false;
+    s.openFailed = !opened;
+    if (!opened) {
+        s.output = Output::kFailed;
+        for (auto& [path, device] : s.devices)
+            device.waiting = false;
+        announceSilence();
+    } else {
+        s.output = Output::kOpen;
+        g_silenceAnnounced = false;
+        // The mixer opens with channels of its own; the devices hand theirs out.
+        s.allocatedChannels = Mix_AllocateChannels(s.channelCount);
+        if (!s.finishing)
+            prepareDevices(s);
+        s.lastUse = Clock::now();
+    }
+    s.changed.notify_all();
+}
+
+// Closes the output, when it is idle or lost. Whatever still plays is
+// stopped first, so that no sound plays while the output is not open.
+void closeOutput(Shared& s, Keeper& keeper, StateLock& lock, SdlLock& sdl, bool lost)
+{
+    Mix_HaltChannel(-1);
+    for (auto& [path, device] : s.devices)
+        device.waiting = false;
+    whileBusy(s, Output::kClosing, lock, sdl, [&] {
+        if (lost) {
+            keeper.closeLost();
+        } else {
+            Mix_CloseAudio();
+        }
+        return true;
+    });
+    s.output = Output::kAsleep;
+    s.allocatedChannels = 0;
+    s.changed.notify_all();
+}
+
+// At shutdown: halts every sound, releases the devices, closes the output and
+// ends SDL's audio, in that order.
+void finish(Shared& s, Keeper& keeper, StateLock& lock)
+{
+    {
+        const SdlLock sdl(sdlLock());
+        const bool open = s.output == Output::kOpen;
+        if (open)
+            Mix_HaltChannel(-1);
+        s.devices.clear();
+        s.freeChannels.clear();
+        lock.unlock();
+        if (open)
+            Mix_CloseAudio();
+        if (keeper.initialised()) {
+            Mix_Quit();
+            keeper.end();
+        }
     }
     lock.lock();
     s.finished = true;
     g_outputOwned = false;
     s.changed.notify_all();
+}
+
+// The keeper thread opens the output when a "play" asks for it, decodes the
+// sounds that came while it was busy, notices when SDL has lost the output
+// and closes it, closes it once nothing has played for sleepAfter, and at
+// shutdown closes it and ends SDL's audio. It is the only thread that waits
+// for SDL to open or close the output, which a stalled output never
+// finishes; commands never wait for it, and shutdown waits at most
+// kCloseLimit. It holds its own reference, so that the state outlives
+// whoever started it.
+void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessary-value-param)
+{
+    Shared& s = *shared;
+    Keeper keeper;
+    Clock::time_point nextLossCheck;
+    StateLock lock(s.mutex);
+    while (!s.finishing) {
+        if (!keeperHasWork(s)) {
+            if (s.output != Output::kOpen) {
+                s.changed.wait(lock);
+                continue;
+            }
+            const Clock::time_point due = std::min(lastSound(s) + s.sleepAfter, nextLossCheck);
+            if (Clock::now() < due) {
+                s.changed.wait_until(lock, due);
+                continue;
+            }
+        }
+        SdlLock sdl(sdlLock());
+        prepareDevices(s);
+        if (s.output != Output::kOpen) {
+            if (s.openWanted) {
+                openOutput(s, keeper, lock, sdl);
+                nextLossCheck = Clock::now() + kLossCheck;
+            }
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now >= nextLossCheck) {
+            nextLossCheck = now + kLossCheck;
+            if (Keeper::lost()) {
+                closeOutput(s, keeper, lock, sdl, true);
+                continue;
+            }
+        }
+        if (now < lastSound(s) + s.sleepAfter)
+            continue;
+        if (Mix_Playing(-1) > 0) {
+            // The output runs behind the clock, or is stalled: look again later.
+            s.lastUse = now;
+            continue;
+        }
+        closeOutput(s, keeper, lock, sdl, false);
+    }
+    finish(s, keeper, lock);
 }
 
 class MixerMedia final : public MediaCommands {
@@ -240,7 +414,7 @@ public:
     {
         if (!shared_)
             return kNoAudioOutput;
-        std::unique_lock lock(shared_->mutex);
+        const StateLock lock(shared_->mutex);
         if (shared_->shutDown)
             return kNoAudioOutput;
         // A command to an unusable output still takes effect, so that a
@@ -258,7 +432,7 @@ public:
         if (!shared_)
             return;
         Shared& s = *shared_;
-        std::unique_lock lock(s.mutex);
+        StateLock lock(s.mutex);
         if (s.shutDown)
             return;
         s.shutDown = true;
@@ -267,69 +441,70 @@ public:
             g_outputOwned = false;
             return;
         }
-
-        const Clock::time_point deadline = Clock::now() + kCloseLimit;
-        s.changed.wait_until(lock, deadline, [&] { return !busy(); });
-        if (s.output == Output::kOpen)
-            Mix_HaltChannel(-1);
-        // A close that is still running may yet touch the channels; their
-        // sounds then stay until the keeper ends.
-        if (s.output != Output::kClosing) {
-            s.devices.clear();
-            s.freeChannels.clear();
-        }
         s.finishing = true;
         s.changed.notify_all();
-        const bool finished = s.changed.wait_until(lock, deadline, [&] { return s.finished; });
+        const bool finished = s.changed.wait_for(lock, kCloseLimit, [&] { return s.finished; });
         lock.unlock();
-        if (finished)
+        if (finished) {
             keeper_.join();
-        else
+        } else {
             keeper_.detach();
+        }
     }
 
 private:
-    bool busy() const { return shared_->output == Output::kOpening || shared_->output == Output::kClosing; }
-
     // The output failed at its last open, or has taken longer than
     // kCloseLimit to open or close, as a hung server or a blocked device
     // makes it.
     bool unusableOutput() const
     {
         const Shared& s = *shared_;
-        return s.openFailed || (busy() && Clock::now() - s.busySince > kCloseLimit);
+        return s.openFailed || (busy(s) && Clock::now() - s.busySince > kCloseLimit);
     }
 
     std::int32_t play(const std::string& path)
     {
         Shared& s = *shared_;
+        // While the keeper opens or closes the output it holds the SDL lock
+        // for as long as the sound system takes: a new sound is then only
+        // read, and the keeper decodes it once it is done. Otherwise nobody
+        // holds the SDL lock for long.
+        SdlLock sdl;
+        if (!busy(s))
+            sdl = SdlLock(sdlLock());
         auto found = s.devices.find(path);
         const bool opening = found == s.devices.end();
         if (opening) {
             // A command names its sound by its full path: a relative one
             // would be looked up in whatever the working directory is.
-            std::optional<Pcm> sound = path.front() == '/' ? loadWave(path) : std::nullopt;
-            if (!sound)
+            std::optional<std::vector<std::uint8_t>> file = path.front() == '/' ? readSoundFile(path) : std::nullopt;
+            if (!file || !looksLikeWave(*file))
                 return kCannotOpenFile;
-            const int channel = takeChannel();
-            if (channel < 0)
-                return kPlaybackFailed;
-            found = s.devices.emplace(path, Device(std::move(*sound), channel)).first;
+            Device device(takeChannel());
+            device.file = std::move(*file);
+            found = s.devices.emplace(path, std::move(device)).first;
         }
 
         Device& device = found->second;
-        if (s.output == Output::kOpen) {
-            if (!start(device)) {
-                if (opening) {
-                    s.freeChannels.push_back(device.channel);
-                    s.devices.erase(found);
-                }
+        if (sdl && !device.decoded()) {
+            std::optional<Pcm> sound = decodeWave(device.file);
+            if (!sound) {
+                release(found);
+                return kCannotOpenFile;
+            }
+            device.adopt(std::move(*sound));
+        }
+        if (s.output == Output::kOpen && device.decoded()) {
+            if (!start(s, device)) {
+                if (opening)
+                    release(found);
                 return kPlaybackFailed;
             }
         } else {
             device.waiting = true;
-            device.endsAt = Clock::now() + device.length();
-            s.openWanted = true;
+            device.askedAt = Clock::now();
+            if (s.output != Output::kOpen)
+                s.openWanted = true;
             if (!keeper_.joinable())
                 keeper_ = std::thread(keep, shared_);
         }
@@ -346,15 +521,18 @@ private:
             return kDeviceNotOpen;
         // Only an open output can be playing the sound; one that is opening
         // or closing plays nothing and must be left to the keeper.
-        if (s.output == Output::kOpen)
+        if (s.output == Output::kOpen) {
+            const SdlLock sdl(sdlLock());
             Mix_HaltChannel(found->second.channel);
-        s.freeChannels.push_back(found->second.channel);
-        s.devices.erase(found);
+        }
+        release(found);
         s.lastUse = Clock::now();
         s.changed.notify_all();
         return kOk;
     }
 
+    // Hands a channel to a new device. A closed output gets its channels as
+    // it opens, an open one as a sound starts on them.
     int takeChannel()
     {
         Shared& s = *shared_;
@@ -363,10 +541,14 @@ private:
             s.freeChannels.pop_back();
             return channel;
         }
-        // A closed output gets its channels as it opens.
-        if (s.output == Output::kOpen && Mix_AllocateChannels(s.channelCount + 1) != s.channelCount + 1)
-            return -1;
         return s.channelCount++;
+    }
+
+    // Drops a device that plays nothing, and keeps its channel for the next.
+    void release(std::map<std::string, Device, std::less<>>::iterator device)
+    {
+        shared_->freeChannels.push_back(device->second.channel);
+        shared_->devices.erase(device);
     }
 
     std::shared_ptr<Shared> shared_;  // none when another mixer owns the output

@@ -46,11 +46,18 @@ inline constexpr std::chrono::milliseconds kSleepAfter{1000};
 // The path must be absolute. A device opens only from a regular file of at
 // most kLargestWaveFile bytes holding a wave of at most kLongestSoundSeconds
 // (media_commands.h); anything else is kCannotOpenFile, at once and quietly.
+// While the output is opening or closing, a new sound is only read and its
+// header checked, and it is decoded once that is over (docs/sound.md, "One
+// lock for SDL"); one that then does not decode is dropped quietly.
+// When SDL reports the open output lost (its sound server went away, its
+// device was removed), the output is closed and SDL's audio ended, so that
+// the next "play" opens it afresh.
 // While the output is unusable (its last open failed, or it has been opening
 // or closing for longer than kCloseLimit) every command returns
 // kNoAudioOutput, yet a "play" still takes effect and asks for the output
 // again, so that sound comes back once the server does. One line on stderr
-// says that the output failed, once per run.
+// says that the output failed, and is said again only after the output has
+// opened since.
 //
 // shutdown() halts every sound, releases the devices, closes the output and
 // ends SDL's audio, in that order, and returns within kCloseLimit even when

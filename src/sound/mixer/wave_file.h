@@ -16,13 +16,10 @@
 
 namespace sound {
 
-// Decoded sound in the output's format (see mixer_media.h), in memory that
-// SDL allocated.
+// Decoded sound in the output's format (see mixer_media.h). The memory is
+// the program's own, so that freeing it is no call into SDL.
 struct Pcm {
-    struct Free {
-        void operator()(std::uint8_t* bytes) const;
-    };
-    std::unique_ptr<std::uint8_t, Free> bytes;
+    std::unique_ptr<std::uint8_t[]> bytes;
     std::uint32_t size = 0;
 };
 
@@ -34,11 +31,18 @@ struct Pcm {
 // check is read.
 std::optional<std::vector<std::uint8_t>> readSoundFile(const std::string& path);
 
+// Whether `bytes` hold a RIFF WAVE header, chunks that lie within the bytes,
+// a format chunk that names at least one channel at a rate above zero, and a
+// data chunk of at least one frame that lasts at most kLongestSoundSeconds at
+// the format's byte rate: what can be told of a wave without SDL.
+bool looksLikeWave(std::span<const std::uint8_t> bytes);
+
 // The RIFF WAVE sound in `bytes`, converted to the output's format; nothing
 // for any other data, for a wave SDL cannot decode, for one with a chunk that
 // claims more bytes than there are, and for a sound longer than
 // kLongestSoundSeconds (whatever its rate, so that a few bytes cannot claim
-// hours at one frame a second) or shorter than one output frame.
+// hours at one frame a second) or shorter than one output frame. It holds
+// sdlLock() (sdl_lock.h) while it calls SDL.
 std::optional<Pcm> decodeWave(std::span<const std::uint8_t> bytes);
 
 // readSoundFile, then decodeWave.
