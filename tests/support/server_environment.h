@@ -5,9 +5,10 @@
 #pragma once
 
 // Takes on the environment of the servers a test needs. CTest starts them as
-// fixtures (tests/servers/<name> start DIR), and names their env files in
-// OMIKUJI_SERVER_ENV, separated by colons. Each line of such a file reads
-// export VAR='value'.
+// fixtures, one set in each display slot's folder under OMIKUJI_SERVERS_DIR
+// (tests/servers/<name> start DIR), hands the test a slot, and names the
+// servers in OMIKUJI_SERVERS, separated by colons. Each line of a server's
+// env file reads export VAR='value'.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,15 +18,36 @@
 
 namespace test_support {
 
+// The folder of the display slot ctest gave this test ("id:<slot>,slots:1"
+// in CTEST_RESOURCE_GROUP_0_DISPLAYS), the first slot's outside ctest; empty
+// for a test on no server.
+inline std::string serverDirectory()
+{
+    const char* base = std::getenv("OMIKUJI_SERVERS_DIR");
+    if (base == nullptr || *base == '\0')
+        return {};
+    std::string slot = "0";
+    if (const char* given = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAYS")) {
+        std::string_view resource = given;
+        if (resource.starts_with("id:")) {
+            resource.remove_prefix(3);
+            slot = resource.substr(0, resource.find(','));
+        }
+    }
+    return std::string(base) + "/" + slot;
+}
+
 inline bool loadServerEnvironment()
 {
-    const char* files = std::getenv("OMIKUJI_SERVER_ENV");
-    if (files == nullptr || *files == '\0')
+    const char* servers = std::getenv("OMIKUJI_SERVERS");
+    if (servers == nullptr || *servers == '\0')
         return true;
-    std::string_view rest = files;
+    const std::string dir = serverDirectory();
+    std::string_view rest = servers;
     while (!rest.empty()) {
-        const std::string file(rest.substr(0, rest.find(':')));
-        rest.remove_prefix(std::min(rest.size(), file.size() + 1));
+        const std::string server(rest.substr(0, rest.find(':')));
+        rest.remove_prefix(std::min(rest.size(), server.size() + 1));
+        const std::string file = dir + "/" + server + ".env";
         std::ifstream in(file);
         if (!in) {
             std::fprintf(stderr, "the server that writes %s is not running\n", file.c_str());

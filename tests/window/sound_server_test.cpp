@@ -7,6 +7,7 @@
 // monitor the test records. SDL picks its own driver, as on a desktop.
 #include "omikuji/facts.h"
 #include "tests/support/real_program.h"
+#include "tests/support/server_environment.h"
 #include "tests/support/tool_run.h"
 
 #include <QFile>
@@ -35,7 +36,7 @@ using test_support::RealProgram;
 // tests/servers/pulseaudio wrote.
 pid_t serverPid()
 {
-    QFile file(PULSEAUDIO_PID);
+    QFile file(QString::fromStdString(test_support::serverDirectory() + "/pulseaudio.pid"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     return static_cast<pid_t>(QString::fromLatin1(file.readLine()).section(' ', 0, 0).toInt());
@@ -203,7 +204,7 @@ protected:
     // it; `restart` ends once the server answers.
     void restartServer(QProcess& restart)
     {
-        restart.start(PULSEAUDIO_SCRIPT, {"start", OMIKUJI_SERVERS_DIR});
+        restart.start(PULSEAUDIO_SCRIPT, {"start", QString::fromStdString(test_support::serverDirectory())});
         ASSERT_TRUE(restart.waitForStarted());
     }
 
