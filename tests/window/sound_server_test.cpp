@@ -96,11 +96,10 @@ protected:
 
     QString pactl(const QStringList& args) const { return runTool("pactl", args, 10'000, omikuji.env); }
 
-    // The properties of the program's stream on the server; empty while it
-    // has none.
-    QMap<QString, QString> streamProperties() const
+    // The properties of each stream playing into the server.
+    QList<QMap<QString, QString>> streams() const
     {
-        const QString pid = QString::number(omikuji.pid());
+        QList<QMap<QString, QString>> found;
         for (const QString& block : pactl({"list", "sink-inputs"}).split("Sink Input #")) {
             QMap<QString, QString> properties;
             for (const QString& line : block.split('\n')) {
@@ -108,10 +107,42 @@ protected:
                 if (item.contains(" = \""))
                     properties.insert(item.section(" = ", 0, 0), item.section(" = ", 1).chopped(1).mid(1));
             }
+            if (!properties.isEmpty())
+                found.append(properties);
+        }
+        return found;
+    }
+
+    // The properties of the program's stream on the server; empty while it
+    // has none.
+    QMap<QString, QString> streamProperties() const
+    {
+        const QString pid = QString::number(omikuji.pid());
+        for (const QMap<QString, QString>& properties : streams()) {
             if (properties.value("application.process.id") == pid)
                 return properties;
         }
         return {};
+    }
+
+    // No other program has played into the sink for half a second, such as
+    // one that an earlier test started and that is still on its way out: the
+    // monitor hears the whole sink.
+    bool othersGoneWithin(milliseconds limit) const
+    {
+        const QString pid = QString::number(omikuji.pid());
+        const auto deadline = RealProgram::Clock::now() + limit;
+        auto lastHeard = RealProgram::Clock::now();
+        while (RealProgram::Clock::now() < deadline) {
+            const auto all = streams();
+            if (std::any_of(
+                    all.begin(), all.end(), [&](const auto& s) { return s.value("application.process.id") != pid; }))
+                lastHeard = RealProgram::Clock::now();
+            else if (RealProgram::Clock::now() - lastHeard >= 500ms)
+                return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
     }
 
     bool streamAppearsWithin(milliseconds limit) const
@@ -226,6 +257,7 @@ protected:
 TEST_F(SoundServer, TheDrawNamesItselfAndIsHeard)
 {
     startAndType();
+    ASSERT_TRUE(othersGoneWithin(10s)) << "another program still plays into the sink";
     record();
     const auto press = omikuji.timedPress();
     const QMap<QString, QString> properties = streamProperties();
