@@ -5,6 +5,8 @@
 // What Windows reads from the program's file before it runs it: the
 // manifest the loader activates, and the version resource that Explorer and
 // Task Manager show, in English and in Japanese.
+#include "omikuji/facts.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -66,7 +68,7 @@ TEST(ProgramResources, TheVersionSpeaksEnglishAndJapanese)
         SCOPED_TRACE(testing::Message() << "block " << std::string(b.block, b.block + 8));
         EXPECT_EQ(value(info, b.block, L"FileDescription"), b.description);
         EXPECT_EQ(value(info, b.block, L"ProductName"), b.product);
-        EXPECT_EQ(value(info, b.block, L"FileVersion"), L"" OMIKUJI_VERSION_TEXT);
+        EXPECT_EQ(value(info, b.block, L"FileVersion"), L"" OMIKUJI_VERSION);
         EXPECT_EQ(value(info, b.block, L"OriginalFilename"), L"omikuji.exe");
     }
 }
