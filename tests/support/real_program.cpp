@@ -162,6 +162,17 @@ QString RealProgram::waitForWindowNamed(const QString& pattern, milliseconds lim
     return {};
 }
 
+bool RealProgram::windowNamedGoneWithin(const QString& pattern, milliseconds limit) const
+{
+    const auto deadline = Clock::now() + limit;
+    do {
+        if (xdotool({"search", "--onlyvisible", "--name", pattern}, 2'000).isEmpty())
+            return true;
+        std::this_thread::sleep_for(100ms);
+    } while (Clock::now() < deadline);
+    return false;
+}
+
 bool RealProgram::press() const
 {
     const std::optional<QPoint> centre = drawButtonCentre();

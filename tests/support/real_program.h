@@ -93,6 +93,9 @@ public:
     // reads one) to show within `limit`, such as one of the program's dialogs;
     // empty if none did.
     QString waitForWindowNamed(const QString& pattern, milliseconds limit = milliseconds(10'000)) const;
+    // Whether every visible window whose title matches the pattern is gone
+    // within `limit`.
+    bool windowNamedGoneWithin(const QString& pattern, milliseconds limit) const;
     // Clicks in the middle of the draw button; false if its place is unknown.
     bool press() const;
     // Presses the draw button and returns how long the press kept the

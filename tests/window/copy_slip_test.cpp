@@ -71,8 +71,6 @@ protected:
     static QString xdotool(const QStringList& args) { return runTool("xdotool", args); }
 
     static constexpr const char* kAboutBox = "^おみくじについて$";
-
-    static QString aboutBox() { return runTool("xdotool", {"search", "--onlyvisible", "--name", kAboutBox}, 2'000); }
 };
 
 TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
@@ -87,9 +85,7 @@ TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
         << "copy was offered before a draw, or the menu did not open";
     EXPECT_TRUE(clipboard("UTF8_STRING").isEmpty());
     xdotool({"key", "Return"});
-    for (int i = 0; i < 30 && !aboutBox().isEmpty(); ++i)
-        std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(aboutBox().isEmpty());
+    ASSERT_TRUE(omikuji.windowNamedGoneWithin(kAboutBox, 3s));
 
     // WHEN a name is typed, the button pressed from the keyboard, and the
     // menu opened there at once: the keys wait for the press to end.
