@@ -15,13 +15,16 @@ read_text.py IMAGE CROP LANG nearest TITLES EXPECTED
     succeeds when, of the lines of the file TITLES, EXPECTED is among those
     fewest edits away from a read, and some of it was read.
 Tesseract's reading of CJK text depends on the scale and on how the region is
-cut, so each region is read at a few scales, as one line and as one word.
+cut, so each region is read at a few scales, as one line and as one word. It
+reads full-width letters and digits as ASCII ones, so texts are compared in
+NFKC form.
 """
 import collections
 import difflib
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 
 def reads(image, crop, lang, scales=("300%", "100%", "50%"), options=()):
@@ -35,10 +38,14 @@ def reads(image, crop, lang, scales=("300%", "100%", "50%"), options=()):
             for psm in ("7", "8"):
                 out = subprocess.run(["tesseract", png, "-", "-l", lang, "--psm", psm, *options],
                                      capture_output=True, text=True).stdout
-                text = "".join(out.split())
+                text = fold("".join(out.split()))
                 if text:
                     found.append(text)
     return found
+
+
+def fold(text):
+    return unicodedata.normalize("NFKC", text)
 
 
 def nearness(a, b):
@@ -55,12 +62,12 @@ def main():
         return 0 if found else 1
     found = reads(image, crop, lang)
     if mode == "expect":
-        expected = sys.argv[5]
+        expected = fold(sys.argv[5])
         best = max(found, key=lambda t: nearness(t, expected), default="")
         print(f"read {found}", file=sys.stderr)
         return 0 if best and nearness(best, expected) >= 0.6 else 1
-    titles = [t for t in open(sys.argv[5], encoding="utf-8").read().split() if t]
-    expected = sys.argv[6]
+    titles = [fold(t) for t in open(sys.argv[5], encoding="utf-8").read().split() if t]
+    expected = fold(sys.argv[6])
     if not found:
         print("read nothing", file=sys.stderr)
         return 1
