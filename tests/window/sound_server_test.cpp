@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: MIT
 
 // The real program heard through a real sound server: the test suite's
-// private PulseAudio with a null sink (tests/servers/pulseaudio), whose
-// monitor the test records. SDL picks its own driver, as on a desktop.
+// private PulseAudio with a null sink (tests/servers/pulseaudio), or, built
+// as sound_server_pipewire_test, PipeWire with its PulseAudio service
+// (tests/servers/pipewire), whose sink's monitor the test records. SDL picks
+// its own driver, as on a desktop.
 #include "omikuji/facts.h"
 #include "tests/support/real_program.h"
 #include "tests/support/server_environment.h"
@@ -32,14 +34,19 @@ using std::chrono::milliseconds;
 using Samples = std::vector<std::int16_t>;
 using test_support::RealProgram;
 
-// The server's process, the first of the "PID COMMAND" lines that
-// tests/servers/pulseaudio wrote.
-pid_t serverPid()
+// The process named `command` among the "PID COMMAND" lines that the
+// server's script wrote; 0 when it names none.
+pid_t serverPid(const char* command)
 {
-    QFile file(QString::fromStdString(test_support::serverDirectory() + "/pulseaudio.pid"));
+    QFile file(QString::fromStdString(test_support::serverDirectory() + "/" SOUND_SERVER ".pid"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    return static_cast<pid_t>(QString::fromLatin1(file.readLine()).section(' ', 0, 0).toInt());
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        if (line.section(' ', 1) == QLatin1String(command))
+            return static_cast<pid_t>(line.section(' ', 0, 0).toInt());
+    }
+    return 0;
 }
 
 // The loudest stretch of `length` samples, as its root mean square.
@@ -79,9 +86,10 @@ constexpr std::int64_t kMonitorRate = 44100;
 class SoundServer : public testing::Test {
 protected:
     // The test's own environment holds the server's variables (PULSE_SERVER,
-    // PULSE_SINK), which the program inherits.
+    // PULSE_SINK), which the program inherits. The server's process is the
+    // one that speaks PulseAudio's protocol.
     RealProgram omikuji;
-    pid_t serverProcess = serverPid();
+    pid_t serverProcess = serverPid(PULSE_SERVER_PROCESS);
 
     void SetUp() override
     {
@@ -180,9 +188,11 @@ protected:
         recording = recordings.filePath(QStringLiteral("monitor%1.raw").arg(recordingCount_++));
         monitor.setProcessEnvironment(omikuji.env);
         monitor.setStandardOutputFile(recording);
+        // Recording the stereo monitor in mono, PulseAudio averages the
+        // channels; PipeWire adds them up unless told to keep the level.
         monitor.start("parec",
             {"--device=" + omikuji.env.value("PULSE_SINK") + ".monitor", "--raw", "--format=s16le", "--channels=1",
-                "--rate=44100", "--latency-msec=20"});
+                "--rate=44100", "--latency-msec=20", "--property=channelmix.normalize=true"});
         ASSERT_TRUE(monitor.waitForStarted());
         // The monitor runs all the time, silent or not: its first samples
         // tell when the recording began.
@@ -223,19 +233,23 @@ protected:
         omikuji.typeName();
     }
 
-    // Kills the server as a crash would.
-    void killServer()
+    // Kills the server's processes of these names as a crash would.
+    static void killServer(const std::vector<const char*>& commands)
     {
-        ASSERT_EQ(::kill(serverProcess, SIGKILL), 0);
-        for (int tries = 0; tries < 100 && QFile::exists(QString("/proc/%1/exe").arg(serverProcess)); ++tries)
-            std::this_thread::sleep_for(10ms);
+        for (const char* command : commands) {
+            const pid_t pid = serverPid(command);
+            ASSERT_GT(pid, 0) << "no " << command << " runs";
+            ASSERT_EQ(::kill(pid, SIGKILL), 0);
+            for (int tries = 0; tries < 100 && QFile::exists(QString("/proc/%1/exe").arg(pid)); ++tries)
+                std::this_thread::sleep_for(10ms);
+        }
     }
 
     // Starts it again on the same socket, as a desktop's session restarts
-    // it; `restart` ends once the server answers.
-    void restartServer(QProcess& restart)
+    // it, with the script's `verb`; `restart` ends once the server answers.
+    static void restartServer(QProcess& restart, const char* verb)
     {
-        restart.start(PULSEAUDIO_SCRIPT, {"start", QString::fromStdString(test_support::serverDirectory())});
+        restart.start(SOUND_SERVER_SCRIPT, {verb, QString::fromStdString(test_support::serverDirectory())});
         ASSERT_TRUE(restart.waitForStarted());
     }
 
@@ -284,10 +298,15 @@ TEST_F(SoundServer, TheDrawNamesItselfAndIsHeard)
 // The server crashes and comes back while the user keeps drawing at a steady
 // pace, so that the output never closes itself when idle: every draw that
 // starts once the server is back is heard, and no press waits. The server
-// starts again at once, or after a draw without it, whose open fails.
+// starts again at once, or after a draw without it, whose open fails. Under
+// PipeWire the PulseAudio service crashes alone and the session starts it
+// again with PipeWire still up, or PipeWire crashes and takes the service
+// with it, and the session starts them all.
 struct Restart {
     const char* name;
     int drawsWithoutTheServer;
+    std::vector<const char*> killed;
+    const char* restart;
 };
 
 void PrintTo(const Restart& restart, std::ostream* out) { *out << restart.name; }
@@ -307,7 +326,7 @@ TEST_P(ServerRestart, EveryDrawAfterTheServerComesBackIsHeard)
 
     // The crash comes while the last draw's sound still plays, and the
     // presses go on while the server starts again.
-    killServer();
+    killServer(GetParam().killed);
     ASSERT_FALSE(HasFailure());
     QProcess restart;
     std::vector<RealProgram::Clock::time_point> draws;
@@ -315,11 +334,11 @@ TEST_P(ServerRestart, EveryDrawAfterTheServerComesBackIsHeard)
     for (int draw = 0; draws.size() < 4; ++draw) {
         ASSERT_LT(draw, 20) << "the server did not come back";
         if (draw == GetParam().drawsWithoutTheServer)
-            restartServer(restart);
+            restartServer(restart, GetParam().restart);
         if (draw > GetParam().drawsWithoutTheServer && restart.state() == QProcess::NotRunning
             && monitor.state() == QProcess::NotRunning) {
             ASSERT_EQ(restart.exitCode(), 0) << restart.readAllStandardError().toStdString();
-            serverProcess = serverPid();
+            serverProcess = serverPid(PULSE_SERVER_PROCESS);
             record();
         }
         const bool serverBack = monitor.state() == QProcess::Running;
@@ -360,8 +379,21 @@ TEST_P(ServerRestart, EveryDrawAfterTheServerComesBackIsHeard)
     EXPECT_LE(lines.count("playing silently"), 1) << lines.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Restarts, ServerRestart,
-    testing::Values(Restart{"AtOnce", 0}, Restart{"AfterADrawWithoutIt", 1}),
+#ifdef OMIKUJI_PIPEWIRE
+const Restart kRestarts[] = {
+    {"PulseServiceAtOnce", 0, {"pipewire-pulse"}, "start-pulse"},
+    {"PulseServiceAfterADrawWithoutIt", 1, {"pipewire-pulse"}, "start-pulse"},
+    {"WholePipeWireAtOnce", 0, {"pipewire", "pipewire-pulse"}, "start"},
+    {"WholePipeWireAfterADrawWithoutIt", 1, {"pipewire", "pipewire-pulse"}, "start"},
+};
+#else
+const Restart kRestarts[] = {
+    {"AtOnce", 0, {"pulseaudio"}, "start"},
+    {"AfterADrawWithoutIt", 1, {"pulseaudio"}, "start"},
+};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Restarts, ServerRestart, testing::ValuesIn(kRestarts),
     [](const testing::TestParamInfo<Restart>& info) { return std::string(info.param.name); });
 
 // The server hangs (stopped, as a hung server is) before a press opens the
