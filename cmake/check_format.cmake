@@ -3,19 +3,24 @@
 # SPDX-License-Identifier: MIT
 
 # Fails when a C++ file of the product, the tests, the benchmarks, the
-# fuzzers or the tools is not laid out as clang-format 14 lays it out with
+# fuzzers or the tools is not laid out as clang-format 19 lays it out with
 # .clang-format, and names those files. Run by CTest as the test "format":
-#   cmake -DCLANG_FORMAT=<clang-format 14> -DREPO=<source dir> -P check_format.cmake
-# Other versions lay a few constructs out differently, so only 14, Debian
-# 12's, is the judge; `clang-format-14 -i FILE...` fixes what it names.
+#   cmake -DCLANG_FORMAT=<clang-format 19> -DREPO=<source dir> -P check_format.cmake
+# Each major version lays a few constructs out differently, so one is the
+# judge: 19, which Debian 12 and 13 both carry as clang-format-19. Without it
+# the check skips with one line; `clang-format-19 -i FILE...` fixes what it
+# names.
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT CLANG_FORMAT)
-  message(FATAL_ERROR "clang-format 14 was not found; scripts/deps test installs it")
+set(judge 19)
+set(version "")
+if(CLANG_FORMAT)
+  execute_process(COMMAND ${CLANG_FORMAT} --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
 endif()
-execute_process(COMMAND ${CLANG_FORMAT} --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT version MATCHES "version 14\\.")
-  message(FATAL_ERROR "the format check needs clang-format 14; ${CLANG_FORMAT} is \"${version}\"")
+if(NOT version MATCHES "version ${judge}\\.")
+  # CTest reads this line as the test's skip (SKIP_REGULAR_EXPRESSION).
+  message("format: skipped: clang-format ${judge} is not installed (scripts/deps test installs clang-format-${judge})")
+  return()
 endif()
 
 set(files "")
@@ -43,6 +48,6 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "${CLANG_FORMAT} failed:\n${errors}")
   endif()
   list(JOIN named "\n  " named)
-  message(FATAL_ERROR "not laid out as .clang-format says (clang-format-14 -i fixes them):\n  ${named}")
+  message(FATAL_ERROR "not laid out as .clang-format says (clang-format-${judge} -i fixes them):\n  ${named}")
 endif()
 message(STATUS "${count} C++ files are laid out as .clang-format says")
