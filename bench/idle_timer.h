@@ -19,7 +19,7 @@ inline void startIdleTimer(QTimer& timer, int argc, char* argv[])
 {
     if (argc > 2 && std::strcmp(argv[1], "--timer-ms") == 0) {
         timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [] {});
+        QObject::connect(&timer, &QTimer::timeout, [] { });
         timer.start(std::atoi(argv[2]));
     }
 }

@@ -24,9 +24,10 @@ std::chrono::steady_clock::duration displayFramePeriod()
 
 Pacer::Pacer(const Runtime& runtime, double stepsPerSecond)
     : start_(Clock::now()), framePeriod_(displayFramePeriod()),
-      stepPeriod_(runtime.pacingRate() > 0 && stepsPerSecond > 0 ? std::chrono::duration_cast<Clock::duration>(
-                      std::chrono::duration<double>(1.0 / (stepsPerSecond * runtime.pacingRate())))
-                                                                 : Clock::duration::zero())
+      stepPeriod_(runtime.pacingRate() > 0 && stepsPerSecond > 0
+              ? std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(1.0 / (stepsPerSecond * runtime.pacingRate())))
+              : Clock::duration::zero())
 {
     nextFrame_ = start_ + framePeriod_;
 }

@@ -161,7 +161,7 @@ TEST(OutputThatOpensSlowly, PlaysDuringTheOpenDoNotReopenItLater)
     const std::string text = stderrCapture.text();
     std::size_t opens = 0;
     for (std::size_t at = text.find("Writing to file"); at != std::string::npos;
-         at = text.find("Writing to file", at + 1))
+        at = text.find("Writing to file", at + 1))
         ++opens;
     EXPECT_EQ(opens, 1u) << "the output opened again with nothing to play";
 }

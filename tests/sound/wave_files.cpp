@@ -127,7 +127,7 @@ std::int32_t loadEnds(sound::MediaCommands& media)
     const std::string missing = (std::filesystem::temp_directory_path() / "omikuji-no-such-sound.wav").string();
     std::int32_t result = sound::kOk;
     for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         result == sound::kOk && std::chrono::steady_clock::now() < giveUp;) {
+        result == sound::kOk && std::chrono::steady_clock::now() < giveUp;) {
         result = media.send(sound::command("play", missing));
         if (result == sound::kOk) {
             media.send(sound::command("close", missing));

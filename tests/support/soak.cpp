@@ -187,7 +187,7 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
             // machine may come after the first cycle: what it takes once is
             // not growth. The strike of the eleventh press keeps it open.
             for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                 !outputOpen() && std::chrono::steady_clock::now() < giveUp;)
+                !outputOpen() && std::chrono::steady_clock::now() < giveUp;)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             figures.residentAfterFirstCycle = residentBytes();
         }
