@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "sound/output_loader.h"
+#include "sound/mixer/loader/output_loader.h"
 
 #include "sound/command_parser.h"
+#include "sound/mixer/loader/output_module.h"
 #include "sound/output_identity.h"
-#include "sound/output_module.h"
 
 #include <atomic>
 #include <chrono>
