@@ -6,7 +6,6 @@
 
 #include "sound/command_parser.h"
 #include "sound/mixer/loader/output_module.h"
-#include "sound/output_identity.h"
 
 #include <atomic>
 #include <chrono>
@@ -23,9 +22,6 @@ namespace sound {
 namespace {
 
 std::atomic<bool> g_failureAnnounced{false};
-
-// Runs before main, while the process has one thread (output_identity.h).
-const bool g_described = (describeToSoundServer(), true);
 
 // Says once per run, in one line, why the program plays silently.
 void announceFailure(const std::string& why)
