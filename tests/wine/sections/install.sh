@@ -18,7 +18,7 @@ if [[ -n $certificate ]]; then
 fi
 installed_beside_the_program() {
     local file absent=()
-    for file in S1.wav S2.wav Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+    for file in "${sounds[@]}" Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
         styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
         [[ -f $program_dir/$file ]] || absent+=("$file")
     done

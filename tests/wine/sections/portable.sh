@@ -8,7 +8,9 @@
 # shellcheck disable=SC2154 # the suite's state comes from tests/wine/run.
 
 unpacked=$OMIKUJI_TMP/zip/$(basename "${portable%.zip}")
-rm "$unpacked/S1.wav" "$unpacked/S2.wav"
+for sound in "${sounds[@]}"; do
+    rm "$unpacked/$sound"
+done
 set_dpi 192
 wine start /unix "$unpacked/omikuji.exe" </dev/null >/dev/null 2>&1 &
 window=$(find_window) || true

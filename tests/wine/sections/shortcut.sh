@@ -70,7 +70,8 @@ if [[ -n $window ]]; then
     xdotool mousemove --window "$window" 360 248 click 1
     sleep 1.8
     stop_recording
-    check "the punishment's strike is heard at S2.wav's level" level_of "$artifacts/strike.raw" "$here/../../assets/S2.wav"
+    check "the punishment's strike is heard at $OMIKUJI_STRIKE_SOUND's level" \
+        level_of "$artifacts/strike.raw" "$here/../../assets/$OMIKUJI_STRIKE_SOUND"
     xdotool mousemove --window "$window" 360 248 click 1
     box=
     for ((i = 0; i < 600; i++)); do
