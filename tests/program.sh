@@ -52,6 +52,7 @@ program_press() {
 
 program_draw() { program_type "$1" && sleep 0.2 && program_press; }
 
+# shellcheck disable=SC2120 # TENTHS is optional.
 program_stop() {
     local tenths=${1:-100} status=0
     wmctrl -i -c "$program_window"
