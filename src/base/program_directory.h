@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace base {
 
@@ -15,5 +16,9 @@ namespace base {
 // as the working directory, would let whoever chooses that folder plant code
 // and sounds in the program.
 std::string programDirectory();
+
+// The file `file` in `directory`, a folder that programDirectory() gave, as
+// one UTF-8 path with '/' before the file.
+std::string inDirectory(const std::string& directory, std::string_view file);
 
 }  // namespace base

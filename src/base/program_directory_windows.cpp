@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 namespace base {
@@ -48,6 +49,17 @@ std::string programDirectory()
     }
     const auto slash = path.find_last_of(L"\\/");
     return utf8(slash == std::wstring::npos ? currentDirectory() : path.substr(0, slash));
+}
+
+// A narrow path string is the ANSI code page on Windows, so the join goes
+// through UTF-8 explicitly, and with '/' as the separator.
+std::string inDirectory(const std::string& directory, std::string_view file)
+{
+    const auto u8 = [](std::string_view text) {
+        return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+    };
+    const std::u8string joined = (u8(directory) / u8(file)).generic_u8string();
+    return {joined.begin(), joined.end()};
 }
 
 }  // namespace base

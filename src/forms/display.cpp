@@ -4,11 +4,12 @@
 
 #include "forms/display.h"
 
+#include "forms/wayland_client.h"
+
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <wayland-client.h>
 
 namespace forms {
 
@@ -67,10 +68,11 @@ bool waylandAnswers()
     // the library would print a complaint of its own.
     if (!waylandDisplayName().starts_with('/') && variable("XDG_RUNTIME_DIR").empty())
         return false;
-    wl_display* display = wl_display_connect(nullptr);
+    const WaylandClient* client = waylandClient();
+    wl_display* display = client != nullptr ? client->connect(nullptr) : nullptr;
     if (!display)
         return false;
-    wl_display_disconnect(display);
+    client->disconnect(display);
     return true;
 }
 

@@ -4,10 +4,10 @@
 
 #include "forms/platform_flush.h"
 
+#include "forms/wayland_client.h"
+
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
-
-#include <wayland-client.h>
 
 namespace forms {
 
@@ -27,8 +27,11 @@ void flushDisplayConnection()
 {
     // The platform is chosen once, before any window exists.
     static wl_display* const display = waylandDisplay();
-    if (display)
-        wl_display_flush(display);
+    if (display) {
+        static const WaylandClient* const client = waylandClient();
+        if (client)
+            client->flush(display);
+    }
 }
 
 }  // namespace forms

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 
 namespace forms {
 
@@ -54,19 +53,11 @@ void Runtime::exitProcess()
 
 std::string Runtime::programDirectory() const { return base::programDirectory(); }
 
-// The program's paths are UTF-8 on every system; a narrow path string is the
-// ANSI code page on Windows, so the join goes through UTF-8 explicitly, and
-// with '/' as the separator.
+// The program's paths are UTF-8 on every system.
 std::string Runtime::besideProgram(std::string_view file) const
 {
     const std::string directory = programDirectory();
-    if (directory.empty())
-        return {};
-    const auto u8 = [](std::string_view text) {
-        return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
-    };
-    const std::u8string joined = (u8(directory) / u8(file)).generic_u8string();
-    return {joined.begin(), joined.end()};
+    return directory.empty() ? std::string() : base::inDirectory(directory, file);
 }
 
 }  // namespace forms

@@ -7,6 +7,7 @@
 #include "fortune/fortune_table.h"
 #include "window/colours.h"
 #include "window/main_window.h"
+#include "window/press_stage.h"
 #include "window/slip_number.h"
 
 #include <cmath>
@@ -24,14 +25,12 @@ void MainWindow::onDrawClicked()
     punishmentText.Top = -punishmentText.Height;
     punishmentText.Visible = false;
 
-    if (pressCount_ == 10)
-        punishment();
-    else if (pressCount_ == 11)
-        flight();
-    else if (pressCount_ > 2)
-        closingNotice();
-    else
-        drawStage();
+    switch (window::pressStage(pressCount_)) {
+    case window::PressStage::kDraw: drawStage(); break;
+    case window::PressStage::kClosingNotice: closingNotice(); break;
+    case window::PressStage::kPunishment: punishment(); break;
+    case window::PressStage::kFlight: flight(); break;
+    }
 
     pressCount_ = static_cast<std::int16_t>(pressCount_ + 1);
     paneHeading.Visible = true;

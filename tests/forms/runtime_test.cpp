@@ -65,4 +65,27 @@ TEST(Runtime, ApplicationDirectoryIsTheRealExecutablesWithLinksResolved)
     EXPECT_EQ(std::string(line), printer.parent_path().string() + "\n");
 }
 
+// A runtime whose program lies in a folder of the test's choosing.
+class RuntimeIn : public forms::Runtime {
+public:
+    explicit RuntimeIn(std::string directory)
+        : forms::Runtime(QStringLiteral("t")), directory_(std::move(directory)) { }
+    std::string programDirectory() const override { return directory_; }
+
+private:
+    std::string directory_;
+};
+
+TEST(Runtime, FilesBesideTheProgramAreOneSlashBelowItsFolder)
+{
+    const struct {
+        std::string directory, expected;
+    } cases[] = {
+        {"/usr/lib/omikuji", "/usr/lib/omikuji/S1.wav"}, {"/", "/S1.wav"},
+        {"/tmp/a b/\"おみくじ\"", "/tmp/a b/\"おみくじ\"/S1.wav"}, {"", ""},  // the folder is unknown: no path at all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RuntimeIn(c.directory).besideProgram("S1.wav"), c.expected) << c.directory;
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/recording_media.h"
 #include "tests/support/test_runtime.h"
 #include "window/main_window.h"
+#include "window/press_stage.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
     {
         typeName(window->nameBox.Text() + "x");
         for (int n = 1; n <= presses; ++n)
-            n <= 3 ? draw(1) : press();
+            ::window::pressStage(n - 1) == ::window::PressStage::kDraw ? draw(1) : press();
     }
 
     std::string drawSound() const { return runtime.directory + "/" OMIKUJI_DRAW_SOUND; }

@@ -8,7 +8,6 @@
 #include "omikuji/facts.h"
 #include "sound/mixer/loader/output_loader.h"
 
-#include <filesystem>
 #include <string>
 
 namespace sound {
@@ -18,8 +17,7 @@ std::unique_ptr<MediaCommands> openSoundOutput()
     const std::string directory = base::programDirectory();
     // Without the program's own folder there is nowhere safe to load the
     // module from: the loader then plays silently and says why.
-    return openOutputLoader(
-        directory.empty() ? std::string() : (std::filesystem::path(directory) / OMIKUJI_AUDIO_MODULE).string());
+    return openOutputLoader(directory.empty() ? std::string() : base::inDirectory(directory, OMIKUJI_AUDIO_MODULE));
 }
 
 }  // namespace sound
