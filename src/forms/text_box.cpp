@@ -5,6 +5,7 @@
 #include "forms/text_box.h"
 
 #include "forms/container.h"
+#include "forms/scheme.h"
 
 #include <QImage>
 #include <QInputMethodEvent>
@@ -115,11 +116,11 @@ TextBox::TextBox(Container& parent, QString name)
 // what the style fills the box with.
 void TextBox::showDisabledReadably()
 {
-    constexpr double kReadableContrast = 4.5;
     QPalette palette = lineEdit()->palette();
     palette.setColor(QPalette::Disabled, QPalette::Base, decode(BackColor));
     const QColor fill = disabledFill(lineEdit(), palette);
-    palette.setColor(QPalette::Disabled, QPalette::Text, readableOn(decode(kGrayText), fill, kReadableContrast));
+    palette.setColor(
+        QPalette::Disabled, QPalette::Text, readableOn(decode(kGrayText), fill, readableContrast(fontPoints())));
     lineEdit()->setPalette(palette);
 }
 
