@@ -33,9 +33,8 @@ QPalette formPalette(const QPalette& desktop)
     switch (schemeOf(desktop)) {
     case Scheme::kLight: return desktop;
     case Scheme::kDark: return QPalette(kLightFace);
-    case Scheme::kHighContrast: {
+    case Scheme::kHighContrast:
         return desktop.color(QPalette::Button).rgb() == qRgb(255, 255, 255) ? desktop : QPalette(Qt::white);
-    }
     }
     return desktop;
 }

@@ -112,8 +112,8 @@ TextBox::TextBox(Container& parent, QString name)
 // A disabled box may hold a result to read, as a disabled text box of the
 // system shows it: the toolkit's own disabled colours (light grey on grey
 // in some styles) read at under 2:1, so the box keeps its own background and
-// its text the system's grey, darkened where that reads at under 4.5:1 on
-// what the style fills the box with.
+// its text the system's grey, darkened where that reads at under 4.5:1 (7:1
+// under a high-contrast scheme) on what the style fills the box with.
 void TextBox::showDisabledReadably()
 {
     QPalette palette = lineEdit()->palette();
