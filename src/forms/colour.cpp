@@ -4,7 +4,8 @@
 
 #include "forms/colour.h"
 
-#include <QGuiApplication>
+#include "forms/scheme.h"
+
 #include <QPalette>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 
 QColor systemColour(std::uint8_t index)
 {
-    const QPalette palette = QGuiApplication::palette();
+    const QPalette& palette = formPalette();
     switch (index) {
     case 0x05: return palette.color(QPalette::Base);        // window background
     case 0x08: return palette.color(QPalette::WindowText);  // window text

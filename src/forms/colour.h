@@ -21,8 +21,8 @@ inline constexpr Colour kButtonFace = 0x8000000Fu;
 inline constexpr Colour kGrayText = 0x80000011u;
 inline constexpr Colour kButtonText = 0x80000012u;
 
-// Decodes a colour value. System colours come from the application palette,
-// so they follow the desktop theme.
+// Decodes a colour value. System colours come from the form palette, which
+// follows the desktop's scheme as far as the fixed colours read on it.
 QColor decode(Colour value);
 
 // The contrast of two colours as readability guidelines measure it, from

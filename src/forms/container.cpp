@@ -73,12 +73,13 @@ void Container::paint(QPaintEvent* event)
     // an antialiased fill would blend into those pixels what they showed
     // before. Filled whole, beyond the area, the paint's clip keeps it to
     // the device pixels that are repainted.
-    painter.fillRect(QRectF(event->rect()).adjusted(-1, -1, 1, 1), decode(background()));
+    const QColor behind = decode(background());
+    painter.fillRect(QRectF(event->rect()).adjusted(-1, -1, 1, 1), behind);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = event->rect();
     for (const Label* label : labels_ | std::views::reverse) {
         if (label->Visible && label->pixelRect().intersects(area))
-            label->paint(painter);
+            label->paint(painter, behind);
     }
 }
 

@@ -34,6 +34,8 @@ public:
 
     const QString& name() const { return name_; }
     const QFont& font() const { return font_; }
+    // The font's size in points, as layoutFont was given it.
+    qreal fontPoints() const { return font_.pixelSize() * kTwipsPerPixel / kTwipsPerPoint; }
     void setFont(const QFont& font);
 
     // Places the element: left, top, width, height in twips.

@@ -7,6 +7,7 @@
 #include "forms/command_button.h"
 #include "forms/context_menu.h"
 #include "forms/runtime.h"
+#include "forms/scheme.h"
 #include "forms/window_pixels.h"
 
 #include <QApplication>
@@ -30,6 +31,10 @@ Form::Form(Runtime& runtime, QString name)
     // Elements sit in fixed places, left to right: mirrored, the toolkit
     // would only move the texts within them.
     w->setLayoutDirection(Qt::LeftToRight);
+    // The boxes and buttons take the palette the system colours come from,
+    // so that a dark scheme gives no dark box in the light window.
+    if (schemeOf(QGuiApplication::palette()) != Scheme::kLight)
+        w->setPalette(formPalette());
 }
 
 void Form::show()

@@ -6,6 +6,7 @@
 
 #include "forms/accessibility.h"
 #include "forms/container.h"
+#include "forms/scheme.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -89,20 +90,24 @@ void Label::fontChanged()
     fitWidth();
 }
 
-void Label::paint(QPainter& painter) const
+void Label::paint(QPainter& painter, const QColor& behind) const
 {
     const QRectF rect = pixelRect();
     painter.save();
     // Clip on whole pixels: the edge pixels keep their antialiased share.
     painter.setClipRect(rect.toAlignedRect(), Qt::IntersectClip);
+    const QColor background = transparent_ ? behind : decode(BackColor);
     if (!transparent_) {
         // Drawn rather than filled, so that fractional edges are antialiased.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(decode(BackColor));
+        painter.setBrush(background);
         painter.drawRect(rect);
     }
     painter.setFont(font());
-    painter.setPen(decode(ForeColor));
+    // A colour written for one background may meet another (black text on a
+    // window a punishment turned black): the text then takes the nearest
+    // colour that reads there, and keeps its own wherever it reads.
+    painter.setPen(readableOn(decode(ForeColor), background, readableContrast(fontPoints())));
     const int flags = Qt::AlignTop | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::TextWordWrap;
     painter.drawText(rect, flags, Caption);
     painter.restore();

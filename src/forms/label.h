@@ -34,7 +34,8 @@ public:
     WidgetElement* buddy() const { return buddy_; }
 
     Container& container() const { return parent_; }
-    void paint(QPainter& painter) const;
+    // Paints the label over its container's background, given as decoded.
+    void paint(QPainter& painter, const QColor& behind) const;
 
 protected:
     void propertyChanging(Prop id) override;

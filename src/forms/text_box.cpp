@@ -5,6 +5,7 @@
 #include "forms/text_box.h"
 
 #include "forms/container.h"
+#include "forms/scheme.h"
 
 #include <QImage>
 #include <QInputMethodEvent>
@@ -111,15 +112,15 @@ TextBox::TextBox(Container& parent, QString name)
 // A disabled box may hold a result to read, as a disabled text box of the
 // system shows it: the toolkit's own disabled colours (light grey on grey
 // in some styles) read at under 2:1, so the box keeps its own background and
-// its text the system's grey, darkened where that reads at under 4.5:1 on
-// what the style fills the box with.
+// its text the system's grey, darkened where that reads at under 4.5:1 (7:1
+// under a high-contrast scheme) on what the style fills the box with.
 void TextBox::showDisabledReadably()
 {
-    constexpr double kReadableContrast = 4.5;
     QPalette palette = lineEdit()->palette();
     palette.setColor(QPalette::Disabled, QPalette::Base, decode(BackColor));
     const QColor fill = disabledFill(lineEdit(), palette);
-    palette.setColor(QPalette::Disabled, QPalette::Text, readableOn(decode(kGrayText), fill, kReadableContrast));
+    palette.setColor(
+        QPalette::Disabled, QPalette::Text, readableOn(decode(kGrayText), fill, readableContrast(fontPoints())));
     lineEdit()->setPalette(palette);
 }
 

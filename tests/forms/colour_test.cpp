@@ -33,20 +33,21 @@ TEST(Colour, RgbValuesKeepRedInTheLowByte)
     }
 }
 
-TEST(Colour, SystemColoursFollowTheApplicationPalette)
+// On a light scheme: dark text on a light face.
+TEST(Colour, SystemColoursFollowALightApplicationPalette)
 {
     QPalette palette = QGuiApplication::palette();
-    palette.setColor(QPalette::Button, QColor(1, 2, 3));
+    palette.setColor(QPalette::Button, QColor(201, 202, 203));
     palette.setColor(QPalette::ButtonText, QColor(4, 5, 6));
     palette.setColor(QPalette::WindowText, QColor(7, 8, 9));
     QGuiApplication::setPalette(palette);
 
-    EXPECT_EQ(forms::decode(forms::kButtonFace), QColor(1, 2, 3));
+    EXPECT_EQ(forms::decode(forms::kButtonFace), QColor(201, 202, 203));
     EXPECT_EQ(forms::decode(forms::kButtonText), QColor(4, 5, 6));
     EXPECT_EQ(forms::decode(forms::kWindowText), QColor(7, 8, 9));
     // The top bit alone selects the system table: the other bytes never leak
     // into an RGB value.
-    EXPECT_EQ(forms::decode(0x8000FF0Fu), QColor(1, 2, 3));
+    EXPECT_EQ(forms::decode(0x8000FF0Fu), QColor(201, 202, 203));
 
     QGuiApplication::setPalette(QPalette());
 }

@@ -3,15 +3,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "tests/support/main_window_test.h"
+#include "tests/support/text_contrast.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-
-#include <algorithm>
-#include <cmath>
-#include <map>
 
 namespace {
 
@@ -23,20 +20,6 @@ protected:
     static bool isRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
     static bool isBlack(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; }
     static bool isMagenta(QRgb p) { return p == qRgb(255, 0, 255); }
-
-    // Contrast as readability guidelines define it, from 1 to 21.
-    static double contrast(QRgb a, QRgb b)
-    {
-        const auto luminance = [](QRgb p) {
-            const auto linear = [](int c) {
-                const double s = c / 255.0;
-                return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
-        };
-        const double first = luminance(a), second = luminance(b);
-        return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-    }
 };
 
 TEST_F(Painting, UpperLabelDrawsOverTheLowerOneAndBothShowThrough)
@@ -125,23 +108,9 @@ TEST_F(Painting, SlipNumberReadsInItsDisabledBox)
     QWidget* box = window->slipNumber.widget();
     EXPECT_FALSE(box->isEnabled()) << "the box is never focused or edited";
 
-    // Inside the frame: the background is the commonest colour, the text's
-    // core the one that stands out most from it.
-    const QImage img = grabWindow();
-    const QRect inside = box->geometry().adjusted(3, 3, -3, -3);
-    std::map<QRgb, int> counts;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[img.pixel(x, y)];
-    }
-    const QRgb background = std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
-    QRgb text = background;
-    for (const auto& [colour, count] : counts) {
-        if (contrast(colour, background) > contrast(text, background))
-            text = colour;
-    }
-    EXPECT_GE(contrast(text, background), 4.5)
-        << "text #" << std::hex << (text & 0xFFFFFF) << " on #" << (background & 0xFFFFFF);
+    // Inside the frame.
+    const TextReading reading = readText(grabWindow(), box->geometry().adjusted(3, 3, -3, -3));
+    EXPECT_GE(reading.ratio, 4.5) << reading.describe();
 
     // A screen reader still reads the number.
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);

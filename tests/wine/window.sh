@@ -131,33 +131,17 @@ at_dpi() {
     check "at $2 dpi every label reads as at 96 dpi" labels_read "$shot" "$percent"
 }
 
-# The slip number's digits against the box they lie in, from a screenshot:
-# the box's commonest colour is its background, the digits' core the colour
-# that stands out most from it.
-number_box=99x21+115+234
-digits_read_at() {
+# reads_at SHOT CROP LEAST WHAT: the text in CROP stands out from what lies
+# behind it at LEAST:1 or more (tests/wine/contrast.py), and says how much.
+reads_at() {
     local figure status=0
-    figure=$(convert "$1" -crop "$number_box" +repage -depth 8 rgb:- | python3 -c '
-import collections, sys
-data = sys.stdin.buffer.read()
-pixels = [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
-def luminance(p):
-    def linear(c):
-        c /= 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in p)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-def contrast(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
-background = collections.Counter(pixels).most_common(1)[0][0]
-text = max(set(pixels), key=lambda p: contrast(p, background))
-ratio = contrast(text, background)
-print("digits #%02x%02x%02x on #%02x%02x%02x: %.2f:1" % (*text, *background, ratio))
-sys.exit(0 if ratio >= 4.5 else 1)') || status=$?
-    note "$figure"
+    figure=$("$here/contrast.py" "$1" "$2" reads "$3") || status=$?
+    note "$4: $figure"
     return "$status"
 }
+# The slip number's digits against the box they lie in.
+number_box=99x21+115+234
+digits_read_at() { reads_at "$1" "$number_box" 4.5 digits; }
 # same_area A B CROP: two pictures agree on every pixel of CROP.
 same_area() {
     local differ
