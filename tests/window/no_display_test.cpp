@@ -164,7 +164,7 @@ TEST(NoDisplay, HelpVersionAndBadOptionsNeedNoDisplay)
     } cases[] = {
         {"help", {"--help"}, 0, "Usage: omikuji [OPTION]...\n", ""},
         {"short help", {"-h"}, 0, "Usage: omikuji [OPTION]...\n", ""},
-        {"version", {"--version"}, 0, "omikuji " OMIKUJI_VERSION "\nCopyright 2026 The omikuji developers\n", ""},
+        {"version", {"--version"}, 0, "omikuji " OMIKUJI_VERSION "\nCopyright (c) 2026 The omikuji developers\n", ""},
         {"unknown option", {"--foo"}, 2, "", "omikuji: unknown option '--foo'; try 'omikuji --help'\n"},
         {"an argument", {"fortune"}, 2, "", "omikuji: unexpected argument 'fortune'; try 'omikuji --help'\n"},
         {"a Qt option without its value", {"-style"}, 2, "",
