@@ -8,12 +8,15 @@
 # "omikuji/facts.h" (through the INTERFACE target omikuji_facts), scripts
 # source facts.sh in the build folder. Included after src/, whose targets
 # name the module.
+# The copyright line has one spelling everywhere: the licence's own, which
+# LICENSE.txt must keep.
+set(OMIKUJI_COPYRIGHT_LINE "Copyright (c) ${OMIKUJI_COPYRIGHT}")
 set(facts
   OMIKUJI_NAME ${PROJECT_NAME}
   OMIKUJI_DISPLAY_NAME ${OMIKUJI_DISPLAY_NAME}
   OMIKUJI_VERSION ${PROJECT_VERSION}
   OMIKUJI_APP_ID ${OMIKUJI_APP_ID}
-  OMIKUJI_COPYRIGHT "Copyright ${OMIKUJI_COPYRIGHT}"
+  OMIKUJI_COPYRIGHT "${OMIKUJI_COPYRIGHT_LINE}"
   OMIKUJI_LICENCE ${OMIKUJI_LICENCE}
   OMIKUJI_DRAW_SOUND ${OMIKUJI_DRAW_SOUND}
   OMIKUJI_STRIKE_SOUND ${OMIKUJI_STRIKE_SOUND})

@@ -5,6 +5,8 @@
 #include "app/terminal.h"
 #include "app/window_icon.h"
 #include "command_line/command_line.h"
+#include "command_line/language.h"
+#include "command_line/messages.h"
 #include "command_line/usage.h"
 #include "forms/display.h"
 #include "forms/runtime.h"
@@ -23,19 +25,26 @@ int main(int argc, char* argv[])
     // Before anything starts a thread that might read the environment.
     sound::describeToSoundServer();
     const command_line::CommandLine line = command_line::parseCommandLine(programArguments(argc, argv));
+    const command_line::Language language = command_line::userLanguage();
     switch (line.action) {
-    case command_line::CommandLine::Action::kHelp: say(command_line::helpText(), Message::kInformation); return 0;
-    case command_line::CommandLine::Action::kVersion: say(command_line::versionText(), Message::kInformation); return 0;
-    case command_line::CommandLine::Action::kError: say(line.error + "\n", Message::kError); return 2;
+    case command_line::CommandLine::Action::kHelp:
+        say(command_line::helpText(language), Message::kInformation);
+        return 0;
+    case command_line::CommandLine::Action::kVersion:
+        say(command_line::versionText(language), Message::kInformation);
+        return 0;
+    case command_line::CommandLine::Action::kError:
+        say(command_line::errorLine(line, language) + "\n", Message::kError);
+        return 2;
     case command_line::CommandLine::Action::kRun: break;
     }
     const forms::DisplayRequest request{line.platform, line.display};
     if (!forms::displayNamed(request)) {
-        say("omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n", Message::kError);
+        say(command_line::noDisplayLine(language) + "\n", Message::kError);
         return 1;
     }
     if (const auto dead = forms::unreachableDisplay(request)) {
-        say("omikuji: cannot open display " + *dead + "\n", Message::kError);
+        say(command_line::unreachableDisplayLine(*dead, language) + "\n", Message::kError);
         return 1;
     }
     // Qt keeps the argument vector it is given for the application's life.

@@ -28,11 +28,12 @@ template <std::size_t N> bool among(const std::array<std::string_view, N>& names
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-CommandLine failure(const std::string& what)
+CommandLine failure(CommandLine::Problem problem, const std::string& culprit)
 {
     CommandLine result;
     result.action = CommandLine::Action::kError;
-    result.error = "omikuji: " + what + "; try 'omikuji --help'";
+    result.problem = problem;
+    result.culprit = culprit;
     return result;
 }
 
@@ -46,7 +47,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-')
-            return failure("unexpected argument '" + argument + "'");
+            return failure(CommandLine::Problem::kUnexpectedArgument, argument);
         if (argument == "--") {
             optionsEnded = true;
             continue;
@@ -67,15 +68,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             continue;
         }
         if (name == "reverse")
-            return failure("option '" + argument + "' is not available: the window is laid out left to right");
+            return failure(CommandLine::Problem::kMirrored, argument);
         if (among(kFlags, name)) {
             result.toolkitArguments.push_back(argument);
             continue;
         }
         if (!among(kValued, name))
-            return failure("unknown option '" + argument + "'");
+            return failure(CommandLine::Problem::kUnknownOption, argument);
         if (i + 1 == arguments.size())
-            return failure("option '" + argument + "' needs a value");
+            return failure(CommandLine::Problem::kMissingValue, argument);
         const std::string& value = arguments[++i];
         if (name == "platform")
             result.platform = value;

@@ -15,8 +15,11 @@ namespace command_line {
 struct CommandLine {
     enum class Action { kRun, kHelp, kVersion, kError };
     Action action = Action::kRun;
-    // For an error, the one line that says what was wrong.
-    std::string error;
+    // For an error, what was wrong and the argument it was wrong with; the
+    // line that says so, in the user's language, is errorLine()'s.
+    enum class Problem { kNone, kUnexpectedArgument, kUnknownOption, kMissingValue, kMirrored };
+    Problem problem = Problem::kNone;
+    std::string culprit;
     // The arguments for Qt, the program's name first.
     std::vector<std::string> toolkitArguments;
     // The values of -platform and -display, empty when not given.

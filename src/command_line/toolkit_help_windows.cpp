@@ -2,16 +2,25 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "command_line/option_rows.h"
 #include "command_line/toolkit_help.h"
 
 namespace command_line {
 
 // Windows has one platform plugin and no display to choose, and no manual
 // pages.
-std::string toolkitHelp()
+std::string toolkitHelp(Language language)
 {
-    return "  -style STYLE       the widget style, such as windowsvista or fusion\n"
-           "  -qwindowtitle TEXT the window's title\n";
+    if (language == Language::kJapanese) {
+        return optionRows({
+            {"-style スタイル", "ウィジェットのスタイル (windowsvista、fusion など)"},
+            {"-qwindowtitle 題", "窓の題"},
+        });
+    }
+    return optionRows({
+        {"-style STYLE", "the widget style, such as windowsvista or fusion"},
+        {"-qwindowtitle TEXT", "the window's title"},
+    });
 }
 
 }  // namespace command_line

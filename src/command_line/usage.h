@@ -4,13 +4,15 @@
 
 #pragma once
 
+#include "command_line/language.h"
+
 #include <string>
 
 namespace command_line {
 
 // What --help prints.
-std::string helpText();
+std::string helpText(Language language);
 // What --version prints.
-std::string versionText();
+std::string versionText(Language language);
 
 }  // namespace command_line

@@ -164,7 +164,7 @@ TEST(NoDisplay, HelpVersionAndBadOptionsNeedNoDisplay)
     } cases[] = {
         {"help", {"--help"}, 0, "Usage: omikuji [OPTION]...\n", ""},
         {"short help", {"-h"}, 0, "Usage: omikuji [OPTION]...\n", ""},
-        {"version", {"--version"}, 0, "omikuji " OMIKUJI_VERSION "\nCopyright 2026 The omikuji developers\n", ""},
+        {"version", {"--version"}, 0, "omikuji " OMIKUJI_VERSION "\nCopyright (c) 2026 The omikuji developers\n", ""},
         {"unknown option", {"--foo"}, 2, "", "omikuji: unknown option '--foo'; try 'omikuji --help'\n"},
         {"an argument", {"fortune"}, 2, "", "omikuji: unexpected argument 'fortune'; try 'omikuji --help'\n"},
         {"a Qt option without its value", {"-style"}, 2, "",
@@ -184,6 +184,51 @@ TEST(NoDisplay, HelpVersionAndBadOptionsNeedNoDisplay)
                 EXPECT_TRUE(o.out.starts_with(c.outStart.toStdString())) << o.out;
             EXPECT_EQ(o.err, c.err.toStdString());
         }
+    }
+}
+
+// The lines before the window speak the language of the locale's messages
+// category, which LC_ALL, LC_MESSAGES and LANG decide in that order; the
+// locale need not be generated on the machine.
+TEST(NoDisplay, SpeaksTheUsersLanguage)
+{
+    const struct {
+        const char* what;
+        QStringList variables;
+        bool japanese;
+    } locales[] = {
+        {"LANG Japanese", {"LANG=ja_JP.UTF-8"}, true},
+        {"LC_MESSAGES Japanese", {"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, true},
+        {"LC_ALL Japanese", {"LANG=C", "LC_ALL=ja_JP.UTF-8"}, true},
+        {"LC_ALL over a Japanese LANG", {"LANG=ja_JP.UTF-8", "LC_ALL=C.UTF-8"}, false},
+        {"no locale", {}, false},
+    };
+    for (const auto& l : locales) {
+        SCOPED_TRACE(l.what);
+        QProcessEnvironment env = withoutDisplays();
+        for (const char* variable : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(variable);
+        for (const QString& variable : l.variables)
+            env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        const Outcome help = runOmikuji(env, {"--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(
+            help.out.starts_with(l.japanese ? "使い方: omikuji [オプション]...\n" : "Usage: omikuji [OPTION]...\n"))
+            << help.out;
+        const Outcome version = runOmikuji(env, {"--version"});
+        EXPECT_NE(version.out.find(l.japanese ? "MIT ライセンスで公開しています。" : "Released under the MIT licence"),
+            std::string::npos)
+            << version.out;
+        const Outcome bad = runOmikuji(env, {"--foo"});
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_EQ(bad.err,
+            l.japanese ? "omikuji: 知らないオプション '--foo' です。使い方は 'omikuji --help' で表示します\n"
+                       : "omikuji: unknown option '--foo'; try 'omikuji --help'\n");
+        const Outcome none = runOmikuji(env, {});
+        EXPECT_EQ(none.exitCode, 1);
+        EXPECT_EQ(none.err,
+            l.japanese ? "omikuji: 窓を出すディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)\n"
+                       : "omikuji: needs a display (DISPLAY or WAYLAND_DISPLAY)\n");
     }
 }
 

@@ -78,7 +78,7 @@ TEST(ScreenReader, ReadsTheFortuneAfterAKeyboardDraw)
     EXPECT_TRUE(r.about.first().endsWith(" | おみくじについて")) << r.about.join('\n').toStdString();
     const QString text = r.about.filter(QString("おみくじ (omikuji) ") + OMIKUJI_VERSION).value(0);
     EXPECT_TRUE(text.startsWith("label | ")) << r.about.join('\n').toStdString();
-    for (const char* part : {"Copyright 2026 The omikuji developers", "MIT"})
+    for (const char* part : {"Copyright (c) 2026 The omikuji developers", "MIT"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     EXPECT_FALSE(r.about.filter(QRegularExpression("^push button \\| ")).isEmpty()) << "its OK button";
 }

@@ -235,7 +235,7 @@ TEST_F(SlipMenu, AboutNamesTheProgramItsVersionAndLicence)
     EXPECT_EQ(box->windowTitle(), "おみくじについて");
     EXPECT_TRUE(box->text().startsWith(QString("おみくじ (omikuji) ") + OMIKUJI_VERSION + "\n"))
         << box->text().toStdString();
-    for (const char* part : {"Copyright 2026 The omikuji developers", "MIT ライセンス"})
+    for (const char* part : {"Copyright (c) 2026 The omikuji developers", "MIT ライセンス"})
         EXPECT_TRUE(box->text().contains(QString::fromUtf8(part))) << part;
     EXPECT_EQ(box->windowModality(), Qt::WindowModal) << "the window takes no input while it is open";
     EXPECT_EQ(window->slipNumber.Text(), "") << "it changed nothing of the window";

@@ -139,10 +139,11 @@ sys.exit(0 if ok else 1)
 PY
 }
 
-# installer_resources_ok FILE: the installer has a version resource in
-# Japanese and one in English, each naming the product, its version and
-# copyright and describing the installer in its language, and a manifest that
-# declares it DPI-aware.
+# installer_resources_ok FILE [JAPANESE ENGLISH]: the installer (or the
+# uninstaller) has a version resource in Japanese and one in English, each
+# naming the product, its version and copyright and describing the file in
+# its language (by default as the installer), and a manifest that declares
+# it DPI-aware.
 installer_resources_ok() {
     local dir=$OMIKUJI_TMP/resources
     rm -rf "$dir"
@@ -150,10 +151,10 @@ installer_resources_ok() {
     wrestool -x --raw --type=16 --language=1041 -o "$dir/ja" "$1" 2>/dev/null &&
         wrestool -x --raw --type=16 --language=1033 -o "$dir/en" "$1" 2>/dev/null &&
         wrestool -x --raw --type=24 -o "$dir/manifest" "$1" 2>/dev/null &&
-        python3 - "$dir" <<'PY'
+        python3 - "$dir" "${2:-おみくじ セットアップ}" "${3:-おみくじ Setup}" <<'PY'
 import re, struct, sys
 bad = []
-for language, description in (("ja", "おみくじ セットアップ"), ("en", "おみくじ Setup")):
+for language, description in (("ja", sys.argv[2]), ("en", sys.argv[3])):
     data = open(f"{sys.argv[1]}/{language}", "rb").read()
     text = data.decode("utf-16-le", "replace")
     for name, value in (("ProductName", "おみくじ"), ("ProductVersion", "1.0"), ("FileVersion", "1.0"),

@@ -77,7 +77,10 @@ def main():
     best = min(distance.values())
     nearest = [t for t in titles if distance[t] == best]
     print(f"read {found}: nearest titles {nearest} ({best} edits); the table's {expected!r}", file=sys.stderr)
-    return 0 if expected in nearest and best < len(expected) else 1
+    # Some of it was read: fewer edits than it has characters, or, for a
+    # title of one character read beside a stray mark, the title itself.
+    some = best < len(expected) or any(expected in r for r in found)
+    return 0 if expected in nearest and some else 1
 
 
 def edits(a, b):

@@ -26,6 +26,15 @@ status=0
 wine_command CP932 "\"$installer_windows\" /S /D=$japanese_windows" || status=$?
 wineserver -w
 check "the installer installs into $japanese_windows (status $status)" test -f "$japanese_dir/omikuji.exe"
+# The program's command line speaks the user's language, Japanese here.
+printed=$(wine "$japanese_dir/omikuji.exe" --help 2>/dev/null | tr -d '\r') || true
+check "in Japanese, --help prints the help in Japanese" grep -q '^使い方: omikuji \[オプション\]\.\.\.$' <<<"$printed"
+check "... each option above what it does, in Japanese" grep -qx '      ウィジェットのスタイル (windowsvista、fusion など)' <<<"$printed"
+printed=$(wine "$japanese_dir/omikuji.exe" --version 2>/dev/null | tr -d '\r') || true
+check "... --version names the licence in Japanese" grep -qx 'MIT ライセンスで公開しています。再配布も変更も自由です。' <<<"$printed"
+printed=$(wine "$japanese_dir/omikuji.exe" --bogus 2>&1 >/dev/null | tr -d '\r') || true
+check "... and a bad option is said in Japanese" \
+    test "$printed" = "omikuji: 知らないオプション '--bogus' です。使い方は 'omikuji --help' で表示します"
 check "... names the Start menu's uninstaller in Japanese" \
     shortcuts_are "$(start_menu all)" おみくじ.lnk おみくじのアンインストール.lnk
 check "... and registers that folder" uninstall_entry_is HKLM "$japanese_windows" "$homepage"
