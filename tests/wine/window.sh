@@ -108,6 +108,20 @@ scaled() {
     IFS='x+' read -r w h x y <<<"$2"
     echo "$((w * $1 / 100))x$((h * $1 / 100))+$((x * $1 / 100))+$((y * $1 / 100))"
 }
+# first_title_read SHOT NUMBER [PERCENT]: the first draw of slip NUMBER shows
+# the table's title for it (nearest of $OMIKUJI_TMP/titles.txt); one number
+# in 200 has no row, and its first draw sets no title and leaves the name
+# prompt on the message line.
+first_title_read() {
+    local shot=$1 number=$2 percent=${3:-100} expected
+    [[ -n $number ]] || return 1
+    expected=$(wine "$build/slip_title.exe" "$number" 2>/dev/null | tr -d ' \r\n') || true
+    if [[ -z $expected ]]; then
+        "$here/read_text.py" "$shot" "$(scaled "$percent" 457x27+0+182)" jpn expect まずは、名前を教えてください。
+    else
+        "$here/read_text.py" "$shot" "$(scaled "$percent" 417x104+24+76)" jpn nearest "$OMIKUJI_TMP/titles.txt" "$expected"
+    fi
+}
 # labels_read SHOT PERCENT: every label reads as at 96 dpi, each from its
 # place scaled: none is clipped or moved.
 labels_read() {

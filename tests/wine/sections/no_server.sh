@@ -35,9 +35,7 @@ if [[ -n $window ]]; then
     shot=$artifacts/held.png
     grab "$window" "$shot"
     number=$("$here/read_text.py" "$shot" "$number_box" eng digits) || true
-    expected=$(wine "$build/slip_title.exe" "$number" 2>/dev/null | tr -d ' \r\n') || true
-    check "Return held for a second draws one slip (number ${number:-unread})" \
-        "$here/read_text.py" "$shot" 417x104+24+76 jpn nearest "$OMIKUJI_TMP/titles.txt" "${expected:-none}"
+    check "Return held for a second draws one slip (number ${number:-unread})" first_title_read "$shot" "$number"
     check "the slip number reads at 4.5:1 or more in its disabled box" digits_read_at "$shot"
 
     # The copy, from the menu over the number's label, against the screen:

@@ -46,15 +46,12 @@ if [[ -n $window ]]; then
     grab "$window" "$shot"
     # Inside the number box's frame, which tesseract would take for a digit.
     number=$("$here/read_text.py" "$shot" 99x21+115+234 eng digits) || true
-    expected=$(wine "$build/slip_title.exe" "$number" 2>/dev/null | tr -d ' \r\n')
     wine "$build/slip_title.exe" --all 2>/dev/null | tr -d ' \r' >"$OMIKUJI_TMP/titles.txt"
-    say "slip number read: $number; the table's title for it: $expected"
+    say "slip number read: ${number:-nothing}"
+    check "the result pane shows its heading 結果の窓" "$here/read_text.py" "$shot" 110x27+174+47 jpn expect 結果の窓
     # OCR may misread a character of a large title: what it read must be
     # nearer the table's title for that number than any other title.
-    check "the slip number's title is the table's" test -n "$number" -a -n "$expected"
-    check "the result pane shows its heading 結果の窓" "$here/read_text.py" "$shot" 110x27+174+47 jpn expect 結果の窓
-    check "the window shows the title of slip $number" \
-        "$here/read_text.py" "$shot" 417x104+24+76 jpn nearest "$OMIKUJI_TMP/titles.txt" "$expected"
+    check "the window shows the title of slip ${number:-unread}" first_title_read "$shot" "$number"
 
     # Nine more presses, queued while the slides run; then the punishment's,
     # heard alone once the two slides are over, and the last, ending in the

@@ -22,8 +22,7 @@ if [[ -n $window ]]; then
     grab "$window" "$artifacts/dpi-144-press.png"
     number=$("$here/read_text.py" "$artifacts/dpi-144-press.png" "$(scaled 150 "$number_box")" eng digits) || true
     check "... and draws slip ${number:-unread}, its title the table's" \
-        "$here/read_text.py" "$artifacts/dpi-144-press.png" "$(scaled 150 417x104+24+76)" jpn nearest \
-        "$OMIKUJI_TMP/titles.txt" "$(wine "$build/slip_title.exe" "${number:-0}" 2>/dev/null | tr -d ' \r\n')"
+        first_title_read "$artifacts/dpi-144-press.png" "$number" 150
 
     before=$OMIKUJI_TMP/before.txt
     (cd "$program_dir" && find . -type f -exec md5sum {} + | sort) >"$before"
