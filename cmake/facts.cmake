@@ -4,7 +4,8 @@
 
 # The facts that the product, its tests, its benchmarks and the test scripts
 # must agree on, written once: the program's name, version, app id, copyright
-# and licence, the names of its sounds and of its audio module. C++ includes
+# and licence, the names of its sounds and of its audio module, and where an
+# installed tree keeps them. C++ includes
 # "omikuji/facts.h" (through the INTERFACE target omikuji_facts), scripts
 # source facts.sh in the build folder. Included after src/, whose targets
 # name the module.
@@ -15,7 +16,9 @@ set(facts
   OMIKUJI_COPYRIGHT "Copyright ${OMIKUJI_COPYRIGHT}"
   OMIKUJI_LICENCE ${OMIKUJI_LICENCE}
   OMIKUJI_DRAW_SOUND ${OMIKUJI_DRAW_SOUND}
-  OMIKUJI_STRIKE_SOUND ${OMIKUJI_STRIKE_SOUND})
+  OMIKUJI_STRIKE_SOUND ${OMIKUJI_STRIKE_SOUND}
+  OMIKUJI_INSTALL_APPDIR ${OMIKUJI_INSTALL_APPDIR}
+  OMIKUJI_INSTALL_DATADIR ${OMIKUJI_INSTALL_DATADIR})
 # Windows has no audio module: its output is linked into the program.
 if(TARGET omikuji_audio)
   set(OMIKUJI_AUDIO_MODULE $<TARGET_FILE_NAME:omikuji_audio>)

@@ -4,6 +4,8 @@
 
 #include "forms/runtime.h"
 
+#include "base/data_directory.h"
+
 #include <QMessageBox>
 
 #include <chrono>
@@ -57,9 +59,9 @@ std::string Runtime::programDirectory() const { return base::programDirectory();
 // The program's paths are UTF-8 on every system; a narrow path string is the
 // ANSI code page on Windows, so the join goes through UTF-8 explicitly, and
 // with '/' as the separator.
-std::string Runtime::besideProgram(std::string_view file) const
+std::string Runtime::dataFile(std::string_view file) const
 {
-    const std::string directory = programDirectory();
+    const std::string directory = base::dataDirectory(programDirectory());
     if (directory.empty())
         return {};
     const auto u8 = [](std::string_view text) {
