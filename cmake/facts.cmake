@@ -19,7 +19,8 @@ set(facts
   OMIKUJI_STRIKE_SOUND ${OMIKUJI_STRIKE_SOUND}
   OMIKUJI_INSTALL_APPDIR ${OMIKUJI_INSTALL_APPDIR}
   OMIKUJI_INSTALL_DATADIR ${OMIKUJI_INSTALL_DATADIR})
-# Windows has no audio module: its output is linked into the program.
+# Only a back end whose output is a module beside the program (the mixer's)
+# builds omikuji_audio; the others are linked into the program.
 if(TARGET omikuji_audio)
   set(OMIKUJI_AUDIO_MODULE $<TARGET_FILE_NAME:omikuji_audio>)
   list(APPEND facts OMIKUJI_AUDIO_MODULE ${OMIKUJI_AUDIO_MODULE})
