@@ -31,18 +31,20 @@ std::string dataDirectory(
 {
     if (programDirectory.empty())
         return {};
-    const std::filesystem::path program = fromUtf8(programDirectory).lexically_normal();
-    const std::filesystem::path tail = fromUtf8(installedProgramDir).lexically_normal();
+    // A trailing separator names the same folder.
+    const auto folder = [](std::string_view text) {
+        std::filesystem::path path = fromUtf8(text).lexically_normal();
+        return path.has_filename() ? path : path.parent_path();
+    };
+    const std::filesystem::path program = folder(programDirectory);
+    const std::filesystem::path tail = folder(installedProgramDir);
     // "." installs the program and its data in one folder (Windows).
     if (tail.empty() || tail == "." || tail.is_absolute())
         return toUtf8(program);
 
     // Compares whole names from the end, so that lib/games/omikuji does not
     // match a folder that merely ends in "omikuji".
-    std::filesystem::path parts = program;
-    if (!parts.has_filename())
-        parts = parts.parent_path();
-    auto prefix = parts;
+    std::filesystem::path prefix = program;
     for (auto name = tail.end(); name != tail.begin();) {
         --name;
         if (!prefix.has_relative_path() || prefix.filename() != *name)

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DataDirectory,
                         "/usr/share/games/omikuji"},
         Layout{"UnpackedPackageUnderAPrefixWithSpaces", "/tmp/a b/おみくじ/usr/lib/games/omikuji", "lib/games/omikuji",
             "share/games/omikuji", "/tmp/a b/おみくじ/usr/share/games/omikuji"},
-        Layout{"TrailingSlash", "/opt/o/lib/omikuji/", "lib/omikuji", "share/omikuji", "/opt/o/share/omikuji"},
+        Layout{"TrailingSlashes", "/opt/o/lib/omikuji/", "lib/omikuji/", "share/omikuji", "/opt/o/share/omikuji"},
+        Layout{"DotsInThePath", "/opt/o/bin/../lib/./omikuji", "lib/omikuji", "share/omikuji", "/opt/o/share/omikuji"},
         Layout{"InstalledAtTheRoot", "/lib/omikuji", "lib/omikuji", "share/omikuji", "/share/omikuji"},
         // Anywhere else the data lies beside the program, as in the build tree.
         Layout{
