@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: MIT
 
 # The facts that the product, its tests, its benchmarks and the test scripts
-# must agree on, written once: the program's name, version, app id, copyright
-# and licence, the names of its sounds and of its audio module, and where an
-# installed tree keeps them. C++ includes
+# must agree on, written once: the program's name and the name a user reads,
+# its version, app id, copyright and licence, the names of its sounds and of
+# its audio module, and where an installed tree keeps them. C++ includes
 # "omikuji/facts.h" (through the INTERFACE target omikuji_facts), scripts
 # source facts.sh in the build folder. Included after src/, whose targets
 # name the module.
 set(facts
   OMIKUJI_NAME ${PROJECT_NAME}
+  OMIKUJI_DISPLAY_NAME ${OMIKUJI_DISPLAY_NAME}
   OMIKUJI_VERSION ${PROJECT_VERSION}
   OMIKUJI_APP_ID ${OMIKUJI_APP_ID}
   OMIKUJI_COPYRIGHT "Copyright ${OMIKUJI_COPYRIGHT}"

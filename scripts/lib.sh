@@ -48,6 +48,10 @@ omikuji_configure_run() {
     omikuji_configure run "$dir"
 }
 
+# omikuji_cache_value BUILD_DIR NAME: the value of the cache variable NAME in
+# the CMake build BUILD_DIR.
+omikuji_cache_value() { sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"; }
+
 # omikuji_private_x: starts a private Xvfb with openbox (tests/servers/xvfb),
 # takes on its DISPLAY and XDG_RUNTIME_DIR, and installs an EXIT trap that
 # stops it and removes the temporary directory. It never uses, nor touches,

@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     toolkitArguments.push_back(nullptr);
     int toolkitCount = int(toolkitStrings.size());
     QApplication app(toolkitCount, toolkitArguments.data());
-    QApplication::setApplicationName(QStringLiteral("omikuji"));
+    QApplication::setApplicationName(QStringLiteral(OMIKUJI_NAME));
     QApplication::setDesktopFileName(QStringLiteral(OMIKUJI_APP_ID));
     QApplication::setWindowIcon(windowIcon());
     forms::installToolkitTranslation(app, "ja");
@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     // application's, no other face is matched and loaded at start-up.
     QApplication::setFont(MainWindow::windowFont());
 
-    forms::Runtime runtime(QStringLiteral("おみくじ"));
+    forms::Runtime runtime(QStringLiteral(OMIKUJI_DISPLAY_NAME));
     const auto media = sound::openSoundOutput();
     MainWindow window(runtime, *media);
     window.show();

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/terminal.h"
+#include "omikuji/facts.h"
 
 #include <windows.h>
 // shellapi.h needs the declarations of windows.h.
@@ -83,5 +84,5 @@ void say(const std::string& text, Message kind)
             return;
     }
     const UINT icon = kind == Message::kError ? MB_ICONERROR : MB_ICONINFORMATION;
-    MessageBoxW(nullptr, utf16(text).c_str(), L"おみくじ", MB_OK | icon | MB_SETFOREGROUND);
+    MessageBoxW(nullptr, utf16(text).c_str(), L"" OMIKUJI_DISPLAY_NAME, MB_OK | icon | MB_SETFOREGROUND);
 }

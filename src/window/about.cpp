@@ -8,8 +8,8 @@
 
 void MainWindow::onAbout()
 {
-    const QString text = QStringLiteral("おみくじ (%1) %2\n").arg(OMIKUJI_NAME, OMIKUJI_VERSION)
+    const QString text = QStringLiteral(OMIKUJI_DISPLAY_NAME " (%1) %2\n").arg(OMIKUJI_NAME, OMIKUJI_VERSION)
         + QStringLiteral("名前を入れて、おみくじを一枚引くプログラムです。\n\n") + OMIKUJI_COPYRIGHT
         + QStringLiteral("\nMIT ライセンス (%1 licence) で公開しています。").arg(OMIKUJI_LICENCE);
-    forms::showAboutBox(surface(), QStringLiteral("おみくじについて"), text);
+    forms::showAboutBox(surface(), QStringLiteral(OMIKUJI_DISPLAY_NAME "について"), text);
 }

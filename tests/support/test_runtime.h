@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/runtime.h"
+#include "omikuji/facts.h"
 
 #include <QStringList>
 
@@ -20,7 +21,7 @@ struct ProgramEnded : std::runtime_error {
 // control. Paced loops run unpaced unless a test sets a pace.
 class TestRuntime : public forms::Runtime {
 public:
-    TestRuntime() : Runtime(QStringLiteral("おみくじ")) { }
+    TestRuntime() : Runtime(QStringLiteral(OMIKUJI_DISPLAY_NAME)) { }
 
     std::deque<double> values;  // handed out by random() in order
     QStringList boxes;          // prompts of the message boxes shown

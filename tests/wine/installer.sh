@@ -6,7 +6,8 @@
 # What tests/wine/run needs to look at the installer and what it leaves
 # behind as Windows shows it: the Uninstall entry, the installer's own
 # resources and signatures, and command lines given as Windows gives them.
-# Sourced by tests/wine/run, which sets WINEPREFIX, drive_c, here and tools.
+# Sourced by tests/wine/run, which sets WINEPREFIX, drive_c, here and tools;
+# the sections under tests/wine/sections/ use it.
 
 # shellcheck disable=SC2154 # drive_c and OMIKUJI_TMP come from tests/wine/run.
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\omikuji'
@@ -86,6 +87,25 @@ for line in bad:
 sys.exit(1 if bad else 0)
 PY
 }
+
+# quiet_uninstall HIVE CODEPAGE FOLDER: runs the QuietUninstallString of
+# the Uninstall entry in HIVE as wine_command runs it, in CODEPAGE, and waits
+# for FOLDER to be gone, ten seconds at the most. Sets quiet to the string as
+# the entry holds it and status to the command's exit status.
+# shellcheck disable=SC2034 # the sections read quiet and status.
+quiet_uninstall() {
+    quiet=$(entry_value "$(uninstall_entry "$1")" QuietUninstallString)
+    status=0
+    wine_command "$2" "${quiet#sz:}" || status=$?
+    wineserver -w
+    for ((i = 0; i < 100; i++)); do
+        [[ -e $3 ]] || break
+        sleep 0.1
+    done
+}
+
+# files_under DIR: the files under DIR, one path a line, relative and sorted.
+files_under() { (cd "$1" && find . -type f | sort); }
 
 # no_key HIVE\KEY: the key does not exist.
 no_key() { ! wine reg query "$1" </dev/null >/dev/null 2>&1; }
