@@ -4,7 +4,8 @@
 
 # The facts that the product, its tests, its benchmarks and the test scripts
 # must agree on, written once: the program's name and the name a user reads,
-# its version, app id, copyright and licence, the names of its sounds and of its audio module. C++ includes
+# its version, app id, copyright and licence, the names of its sounds and of
+# its audio module, and where an installed tree keeps them. C++ includes
 # "omikuji/facts.h" (through the INTERFACE target omikuji_facts), scripts
 # source facts.sh in the build folder. Included after src/, whose targets
 # name the module.
@@ -19,7 +20,9 @@ set(facts
   OMIKUJI_COPYRIGHT "${OMIKUJI_COPYRIGHT_LINE}"
   OMIKUJI_LICENCE ${OMIKUJI_LICENCE}
   OMIKUJI_DRAW_SOUND ${OMIKUJI_DRAW_SOUND}
-  OMIKUJI_STRIKE_SOUND ${OMIKUJI_STRIKE_SOUND})
+  OMIKUJI_STRIKE_SOUND ${OMIKUJI_STRIKE_SOUND}
+  OMIKUJI_INSTALL_APPDIR ${OMIKUJI_INSTALL_APPDIR}
+  OMIKUJI_INSTALL_DATADIR ${OMIKUJI_INSTALL_DATADIR})
 # Only a back end whose output is a module beside the program (the mixer's)
 # builds omikuji_audio; the others are linked into the program.
 if(TARGET omikuji_audio)

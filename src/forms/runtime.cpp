@@ -4,6 +4,8 @@
 
 #include "forms/runtime.h"
 
+#include "base/data_directory.h"
+
 #include <QMessageBox>
 
 #include <chrono>
@@ -54,9 +56,9 @@ void Runtime::exitProcess()
 std::string Runtime::programDirectory() const { return base::programDirectory(); }
 
 // The program's paths are UTF-8 on every system.
-std::string Runtime::besideProgram(std::string_view file) const
+std::string Runtime::dataFile(std::string_view file) const
 {
-    const std::string directory = programDirectory();
+    const std::string directory = base::dataDirectory(programDirectory());
     return directory.empty() ? std::string() : base::inDirectory(directory, file);
 }
 

@@ -41,9 +41,10 @@ public:
     // The directory that holds the executable, as the file system's bytes;
     // empty when the system cannot tell.
     virtual std::string programDirectory() const;
-    // A file of that directory; empty when the directory is unknown, rather
-    // than a name that would be looked up in the working directory.
-    std::string besideProgram(std::string_view file) const;
+    // A file of the program's data directory (base/data_directory.h), found
+    // from that directory; empty when the directory is unknown, rather than
+    // a name that would be looked up in the working directory.
+    std::string dataFile(std::string_view file) const;
 
     // How many times faster than real time paced loops run; 0 runs them
     // unpaced, as fast as the machine allows.

@@ -13,8 +13,8 @@
 
 void MainWindow::soundStartup()
 {
-    drawSoundPath_ = runtime().besideProgram(OMIKUJI_DRAW_SOUND);
-    strikeSoundPath_ = runtime().besideProgram(OMIKUJI_STRIKE_SOUND);
+    drawSoundPath_ = runtime().dataFile(OMIKUJI_DRAW_SOUND);
+    strikeSoundPath_ = runtime().dataFile(OMIKUJI_STRIKE_SOUND);
     // The file system refuses longer paths, and every command would fail in
     // silence: say why, once.
     if (drawSoundPath_.size() >= PATH_MAX || strikeSoundPath_.size() >= PATH_MAX)

@@ -85,7 +85,7 @@ TEST(Runtime, FilesBesideTheProgramAreOneSlashBelowItsFolder)
         {"/tmp/a b/\"おみくじ\"", "/tmp/a b/\"おみくじ\"/S1.wav"}, {"", ""},  // the folder is unknown: no path at all
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RuntimeIn(c.directory).besideProgram("S1.wav"), c.expected) << c.directory;
+        EXPECT_EQ(RuntimeIn(c.directory).dataFile("S1.wav"), c.expected) << c.directory;
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ SoakFigures soak(int presses, const std::function<void(MainWindow&, int)>& after
     RecordingMedia media(*output);
     TestRuntime runtime;
     runtime.directory = forms::programDirectory();  // the build's S1.wav and S2.wav
-    const std::string drawSound = runtime.besideProgram(OMIKUJI_DRAW_SOUND);
-    const std::string strikeSound = runtime.besideProgram(OMIKUJI_STRIKE_SOUND);
+    const std::string drawSound = runtime.dataFile(OMIKUJI_DRAW_SOUND);
+    const std::string strikeSound = runtime.dataFile(OMIKUJI_STRIKE_SOUND);
     const auto played = [&media](const std::string& path) {
         const std::string play = sound::command("play", path);
         for (std::size_t i = 0; i < media.commands.size(); ++i)

@@ -193,7 +193,7 @@ TEST(FreshPaint, WhatAnotherWindowUncoversDuringAPressComesBack)
         {"the pane's lower right part and the button", QRect(pane.center(), pane.size())},
     };
     const auto id = static_cast<std::uint32_t>(surface->winId());
-    const std::string slideStarts = sound::command("play", runtime.besideProgram(OMIKUJI_DRAW_SOUND));
+    const std::string slideStarts = sound::command("play", runtime.dataFile(OMIKUJI_DRAW_SOUND));
     int name = 0;
     for (const auto& c : covers) {
         Cover cover(id, QRect(c.area.topLeft() * scale, c.area.size() * scale));

@@ -4,6 +4,7 @@
 
 #include "sound/mixer/mixer_identity.h"
 
+#include "omikuji/facts.h"
 #include "sound/output_identity.h"
 
 #include <SDL.h>
@@ -18,6 +19,10 @@ void nameTheOutput()
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kApplicationName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, kStreamRole);
+    // SDL 3, under SDL2 as sdl2-compat, names the stream's icon itself
+    // (applications-games) over PULSE_PROP_application.icon_name, unless
+    // this hint of its own says otherwise; SDL2 does not know it.
+    SDL_SetHint("SDL_AUDIO_DEVICE_APP_ICON_NAME", OMIKUJI_APP_ID);
 }
 
 }  // namespace sound

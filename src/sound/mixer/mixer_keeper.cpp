@@ -97,10 +97,13 @@ public:
             // fall back to another driver (ALSA, whose default may lead to
             // the same server by a plugin) and keep playing through that. The
             // user's SDL_AUDIODRIVER still comes first.
-            if (!lostDriver_.empty())
+            if (!lostDriver_.empty()) {
                 SDL_SetHint(SDL_HINT_AUDIODRIVER, lostDriver_.c_str());
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+                if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+                    return false;
+            } else if (!startPreferringPulseAudio()) {
                 return false;
+            }
             initialised_ = true;
         }
         // No format changes are allowed (SDL converts for the device if it
@@ -122,6 +125,20 @@ public:
         return true;
     }
 
+    // Starts SDL's audio on a PulseAudio server where one answers (PipeWire's
+    // PulseAudio service too), and else through SDL's own choice. SDL2 on
+    // Debian 12 and 13 chooses so itself; SDL 3 under sdl2-compat prefers its
+    // PipeWire driver, whose stream carries no process id and whose lost
+    // server SDL never reports, so that every draw after a PipeWire restart
+    // would be silent. The user's SDL_AUDIODRIVER still comes first.
+    static bool startPreferringPulseAudio()
+    {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        return started || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+
     // Closes the output that SDL lost and ends SDL's audio.
     void closeLost()
     {
@@ -140,10 +157,16 @@ public:
         bool gone = false;
         SDL_Event events[16];
         int count = 0;
+        // SDL 3 holds a device's loss back until the events are pumped; SDL2
+        // queues it at once and pumps nothing else here, since the program
+        // starts no SDL video.
+        SDL_PumpEvents();
         while ((count = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
             for (int i = 0; i < count; ++i) {
                 const SDL_AudioDeviceEvent& event = events[i].adevice;
-                gone = gone || (event.type == SDL_AUDIODEVICEREMOVED && event.which != 0 && event.iscapture == 0);
+                // SDL2 reports only the devices that are open, and this
+                // program opens one output; sdl2-compat names it 0.
+                gone = gone || (event.type == SDL_AUDIODEVICEREMOVED && event.iscapture == 0);
             }
         }
         return gone;
