@@ -81,7 +81,7 @@ TEST(Runtime, FilesBesideTheProgramAreOneSlashBelowItsFolder)
     const struct {
         std::string directory, expected;
     } cases[] = {
-        {"/usr/lib/omikuji", "/usr/lib/omikuji/S1.wav"}, {"/", "/S1.wav"},
+        {"/home/u/omikuji/build", "/home/u/omikuji/build/S1.wav"}, {"/", "/S1.wav"},
         {"/tmp/a b/\"おみくじ\"", "/tmp/a b/\"おみくじ\"/S1.wav"}, {"", ""},  // the folder is unknown: no path at all
     };
     for (const auto& c : cases)
