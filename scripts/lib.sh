@@ -94,7 +94,7 @@ omikuji_source_tree() {
         (cd "$OMIKUJI_ROOT" && find . -mindepth 1 -maxdepth 1 ! -name 'build*' ! -name .cache ! -name .git -print0 |
             xargs -0 cp -a -t "$tree") || return
     fi
-    tar -C "$dir" --exclude="omikuji-$upstream/debian" --sort=name --mtime="@$stamp" --owner=0 --group=0 \
+    tar -C "$dir" --exclude="omikuji-$upstream/debian" --sort=name --mtime="@$stamp" --owner=0 --group=0 --mode=go-w \
         --numeric-owner -cJf "$dir/omikuji_$upstream.orig.tar.xz" "omikuji-$upstream" || return
     echo "$tree"
 }
