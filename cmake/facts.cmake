@@ -16,7 +16,8 @@ set(facts
   OMIKUJI_LICENCE ${OMIKUJI_LICENCE}
   OMIKUJI_DRAW_SOUND ${OMIKUJI_DRAW_SOUND}
   OMIKUJI_STRIKE_SOUND ${OMIKUJI_STRIKE_SOUND})
-# Windows has no audio module: its output is linked into the program.
+# Only a back end whose output is a module beside the program (the mixer's)
+# builds omikuji_audio; the others are linked into the program.
 if(TARGET omikuji_audio)
   set(OMIKUJI_AUDIO_MODULE $<TARGET_FILE_NAME:omikuji_audio>)
   list(APPEND facts OMIKUJI_AUDIO_MODULE ${OMIKUJI_AUDIO_MODULE})

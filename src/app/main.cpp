@@ -20,6 +20,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything starts a thread that might read the environment.
+    sound::describeToSoundServer();
     const command_line::CommandLine line = command_line::parseCommandLine(programArguments(argc, argv));
     switch (line.action) {
     case command_line::CommandLine::Action::kHelp: say(command_line::helpText(), Message::kInformation); return 0;

@@ -17,12 +17,4 @@ inline constexpr char kApplicationName[] = "おみくじ";
 inline constexpr char kStreamName[] = "効果音";
 inline constexpr char kStreamRole[] = "event";
 
-// SDL has no hint for the icon, and its PulseAudio driver leaves the role
-// out: the PulseAudio client library (and PipeWire's, which stands in for it)
-// reads both from the environment as SDL connects, and the server gives the
-// client's properties to its streams. Sets those variables, keeping any the
-// user set. setenv is unsafe while other threads may read the environment,
-// so the program calls this before main, while it has one thread.
-void describeToSoundServer();
-
 }  // namespace sound

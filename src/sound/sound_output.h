@@ -18,4 +18,11 @@ namespace sound {
 // module, every command fails and nothing else changes.
 std::unique_ptr<MediaCommands> openSoundOutput();
 
+// Tells the desktop's sound server how the program's stream presents itself
+// (output_identity.h), where the back end's sound library cannot say it all
+// itself. It may set environment variables, which is unsafe while other
+// threads may read them: the program calls it first thing in main(), while
+// it has one thread.
+void describeToSoundServer();
+
 }  // namespace sound

@@ -10,7 +10,7 @@
 #include "base/program_directory.h"
 #include "omikuji/facts.h"
 #include "sound/command_parser.h"
-#include "sound/output_loader.h"
+#include "sound/mixer/loader/output_loader.h"
 #include "tests/sound/wave_files.h"
 
 #include <gtest/gtest.h>

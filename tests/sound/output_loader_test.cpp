@@ -11,7 +11,7 @@
 
 #include "omikuji/facts.h"
 #include "sound/command_parser.h"
-#include "sound/output_loader.h"
+#include "sound/mixer/loader/output_loader.h"
 #include "sound/sound_output.h"
 #include "tests/sound/wave_files.h"
 

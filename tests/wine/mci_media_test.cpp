@@ -7,7 +7,6 @@
 #include "omikuji/facts.h"
 #include "sound/command_parser.h"
 #include "sound/media_commands.h"
-#include "sound/mixer/wave_file.h"
 #include "sound/sound_output.h"
 
 #include <gtest/gtest.h>

@@ -152,4 +152,8 @@ private:
 
 std::unique_ptr<MediaCommands> openSoundOutput() { return std::make_unique<MciMedia>(); }
 
+// MCI plays through the system's mixer under the program's own name: there is
+// nothing to add.
+void describeToSoundServer() { }
+
 }  // namespace sound

@@ -6,7 +6,7 @@
 
 #include "base/program_directory.h"
 #include "omikuji/facts.h"
-#include "sound/output_loader.h"
+#include "sound/mixer/loader/output_loader.h"
 
 #include <filesystem>
 #include <string>

@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "sound/output_loader.h"
+#include "sound/mixer/loader/output_loader.h"
 
 #include "sound/command_parser.h"
-#include "sound/output_identity.h"
-#include "sound/output_module.h"
+#include "sound/mixer/loader/output_module.h"
 
 #include <atomic>
 #include <chrono>
@@ -23,9 +22,6 @@ namespace sound {
 namespace {
 
 std::atomic<bool> g_failureAnnounced{false};
-
-// Runs before main, while the process has one thread (output_identity.h).
-const bool g_described = (describeToSoundServer(), true);
 
 // Says once per run, in one line, why the program plays silently.
 void announceFailure(const std::string& why)

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "sound/output_module.h"
+#include "sound/mixer/loader/output_module.h"
 
 #include "sound/mixer/mixer_media.h"
 
