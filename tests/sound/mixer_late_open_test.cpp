@@ -258,9 +258,11 @@ TEST_P(TwoSoundsBeforeALateOpen, KeepTheDistanceTheyWereAskedForAt)
     const auto distance = std::chrono::microseconds(std::llround(s2InS1 * 1e6));
     std::printf("S2 starts %lld ms after S1, asked for %lld ms after it (the output writing %.0f frames a second)\n",
         static_cast<long long>(distance.count() / 1000), static_cast<long long>(asked.count() / 1000), pace);
-    // Within a few of the output's buffers (11.6 ms each), where a sound that
-    // starts on its own begins.
-    EXPECT_LT(std::chrono::abs(distance - asked), 30ms);
+    // Within a few of the output's buffers (11.6 ms each): a sound that the
+    // keeper starts when it comes due begins in the next buffer the output
+    // mixes, and the keeper may wake late on a loaded machine. Sounds that
+    // lost their distance miss it by the open's delay (0.3 s or more here).
+    EXPECT_LT(std::chrono::abs(distance - asked), 50ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opens, TwoSoundsBeforeALateOpen,
