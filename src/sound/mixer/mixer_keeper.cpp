@@ -87,11 +87,15 @@ void prepareDevices(Shared& s)
         return;
     if (earliest)
         s.lag = now - *earliest;
+    // A sound that fails to start is dropped, so that the keeper does not
+    // try it again and again.
     for (auto& [path, device] : s.devices) {
-        if (device.waiting)
+        if (device.waiting) {
             startInTime(s, device, device.startsAt);
-        if (device.due && device.startsAt <= now)
-            start(s, device);
+            device.waiting = false;
+        }
+        if (device.due && device.startsAt <= now && !start(s, device))
+            device.due = false;
     }
 }
 
