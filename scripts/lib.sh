@@ -78,7 +78,9 @@ omikuji_private_x() {
 }
 
 # omikuji_source_tree DIR: copies the source tree (what git tracks and what
-# it would track) to DIR/omikuji-UPSTREAM, and makes from it without debian/
+# it would track; in a tree that is no git checkout of its own, such as an
+# unpacked tarball, everything but the build directories and the cache that
+# .gitignore names) to DIR/omikuji-UPSTREAM, and makes from it without debian/
 # the upstream tarball DIR/omikuji_UPSTREAM.orig.tar.xz that the Debian
 # source package is built on; the same tree gives the same bytes. Prints the
 # copy's path.
@@ -89,9 +91,14 @@ omikuji_source_tree() {
     tree=$dir/omikuji-$upstream
     rm -rf "$tree" "$dir/omikuji_$upstream.orig.tar.xz"
     mkdir -p "$tree" || return
-    (cd "$OMIKUJI_ROOT" && git ls-files -z --cached --others --exclude-standard |
-        xargs -0 cp --parents -t "$tree") || return
-    tar -C "$dir" --exclude="omikuji-$upstream/debian" --sort=name --mtime="@$stamp" --owner=0 --group=0 \
+    if [[ $(git -C "$OMIKUJI_ROOT" rev-parse --show-toplevel 2>/dev/null) == "$(cd "$OMIKUJI_ROOT" && pwd -P)" ]]; then
+        (cd "$OMIKUJI_ROOT" && git ls-files -z --cached --others --exclude-standard |
+            xargs -0 cp --parents -t "$tree") || return
+    else
+        (cd "$OMIKUJI_ROOT" && find . -mindepth 1 -maxdepth 1 ! -name 'build*' ! -name .cache ! -name .git -print0 |
+            xargs -0 cp -a -t "$tree") || return
+    fi
+    tar -C "$dir" --exclude="omikuji-$upstream/debian" --sort=name --mtime="@$stamp" --owner=0 --group=0 --mode=go-w \
         --numeric-owner -cJf "$dir/omikuji_$upstream.orig.tar.xz" "omikuji-$upstream" || return
     echo "$tree"
 }

@@ -229,6 +229,18 @@ std::optional<RealProgram::milliseconds> RealProgram::referencePress(
     return press;
 }
 
+std::optional<QRgb> RealProgram::windowPixel(QPoint point)
+{
+    if (window_ == XCB_NONE)
+        return std::nullopt;
+    if (!probe_)
+        probe_ = std::make_unique<DisplayProbe>(env.value("DISPLAY").toStdString());
+    const QImage pixel = probe_->grab(window_, QRect(point, QSize(1, 1)));
+    if (pixel.isNull())
+        return std::nullopt;
+    return pixel.pixel(0, 0);
+}
+
 // The slip number's box (1,680 by 3,480 twips, 1,575 by 375) at the test
 // server's 96 dots per inch.
 QImage RealProgram::slipNumber()

@@ -102,6 +102,10 @@ public:
     // window; none if its slip number did not change within `limit`.
     std::optional<milliseconds> timedPress(milliseconds limit = milliseconds(10'000));
 
+    // The colour the X server shows at that point of the window, in its
+    // pixels; none before the window is found or where it cannot be read.
+    std::optional<QRgb> windowPixel(QPoint point);
+
     // Closes the window as a user would.
     void close() const;
     // Closes the window and returns how long the program took to end; none

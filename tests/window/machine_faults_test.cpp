@@ -7,7 +7,9 @@
 // Where it can only fail, it must end at once and by the right cause.
 #include "tests/support/real_program.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,6 +28,35 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 using test_support::RealProgram;
+
+// An X server of the test's own without a window manager, on a display that
+// the test servers' script lets Xvfb choose; stopped when it goes.
+struct OwnXServer {
+    QTemporaryDir dir;
+    QString display;
+    pid_t pid = 0;
+
+    OwnXServer()
+    {
+        if (QProcess::execute(XVFB_SCRIPT, {"bare", dir.path()}) != 0)
+            return;
+        QFile env(dir.filePath("xvfb.env"));
+        QFile pids(dir.filePath("xvfb.pid"));
+        if (!env.open(QIODevice::ReadOnly) || !pids.open(QIODevice::ReadOnly))
+            return;
+        const QRegularExpressionMatch match
+            = QRegularExpression("^export DISPLAY='(:[0-9]+)'$", QRegularExpression::MultilineOption)
+                  .match(QString::fromUtf8(env.readAll()));
+        display = match.captured(1);
+        // The pid file's first line is Xvfb's: "PID Xvfb".
+        const int first = QString::fromUtf8(pids.readLine()).section(' ', 0, 0).toInt();
+        if (!display.isEmpty())
+            pid = first;
+    }
+    ~OwnXServer() { QProcess::execute(XVFB_SCRIPT, {"stop", dir.path()}); }
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
+};
 
 class MachineFaults : public testing::Test {
 protected:
@@ -92,19 +123,13 @@ TEST_F(MachineFaults, LosingTheXServerEndsItWithinASecond)
     for (const bool sliding : {false, true}) {
         for (const int signal : {SIGKILL, SIGTERM}) {
             SCOPED_TRACE(testing::Message() << "X server signal " << signal << (sliding ? " mid-slide" : " at rest"));
-            QProcess xvfb;
-            xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-            ASSERT_TRUE(xvfb.waitForStarted());
-            // Xvfb writes the number of the display it took once it serves it.
-            while (!xvfb.canReadLine() && xvfb.waitForReadyRead(10'000)) { }
-            const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
-            ASSERT_GT(display.size(), 1) << "Xvfb did not start";
-            omikuji.env.insert("DISPLAY", display);
+            const OwnXServer xvfb;
+            ASSERT_GT(xvfb.pid, 0) << "Xvfb did not start";
+            omikuji.env.insert("DISPLAY", xvfb.display);
             start();
             if (sliding)
                 startASlide();
-            const milliseconds took = endsAfterSignal(static_cast<pid_t>(xvfb.processId()), signal);
-            xvfb.waitForFinished();
+            const milliseconds took = endsAfterSignal(xvfb.pid, signal);
             EXPECT_LT(took, milliseconds(1000));
             EXPECT_FALSE(omikuji.crashed());
             EXPECT_NE(omikuji.exitCode(), 0);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRgb>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -267,19 +268,34 @@ protected:
 
 // During a draw the program's stream carries its name, its icon, what it is
 // and the role of an event sound, and the sink plays the draw's sound at its
-// own level.
+// own level. The draw's fortune is the program's own choice: the black-out
+// row (1 in 200) darkens the window and plays the strike on top of the draw's
+// sound, so a draw that was that row is set aside and a new name draws again.
 TEST_F(SoundServer, TheDrawNamesItselfAndIsHeard)
 {
     startAndType();
-    ASSERT_TRUE(othersGoneWithin(10s)) << "another program still plays into the sink";
-    record();
-    const auto press = omikuji.timedPress();
-    const QMap<QString, QString> properties = streamProperties();
-    // The output closes itself a second after its last sound: by then the
-    // whole draw has been played, however late a loaded machine started it.
-    EXPECT_TRUE(streamGoneWithin(10s)) << "the output did not close when idle";
-    const Samples heard = stop();
-    ASSERT_TRUE(press) << "the press did not end";
+    // The window's own background, beside the name box: light (grey) after a
+    // draw, dark (black) after the black-out row.
+    const QPoint background(3, 3);
+    QMap<QString, QString> properties;
+    Samples heard;
+    bool blackedOut = true;
+    for (int draw = 0; draw < 3 && blackedOut; ++draw) {
+        ASSERT_TRUE(othersGoneWithin(10s)) << "another program still plays into the sink";
+        record();
+        const auto press = draw == 0 ? omikuji.timedPress() : drawAgain();
+        properties = streamProperties();
+        // The output closes itself a second after its last sound: by then the
+        // whole draw has been played, however late a loaded machine started it.
+        EXPECT_TRUE(streamGoneWithin(10s)) << "the output did not close when idle";
+        heard = stop();
+        ASSERT_TRUE(press) << "the press did not end";
+        const std::optional<QRgb> after = omikuji.windowPixel(background);
+        ASSERT_TRUE(after) << "the window's pixels cannot be read";
+        std::printf("draw %d: the window's background is %06x\n", draw, *after & 0xFFFFFFu);
+        blackedOut = qGray(*after) < 128;
+    }
+    ASSERT_FALSE(blackedOut) << "each of three draws was the black-out row";
 
     EXPECT_EQ(properties.value("application.name").toStdString(), "おみくじ");
     EXPECT_EQ(properties.value("application.icon_name").toStdString(), OMIKUJI_APP_ID);

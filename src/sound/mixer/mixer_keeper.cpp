@@ -41,14 +41,31 @@ Clock::time_point lastSound(const Shared& s)
     return last;
 }
 
+// The earliest time a sound is due to start on the open output; none if no
+// sound is.
+std::optional<Clock::time_point> nextDue(const Shared& s)
+{
+    std::optional<Clock::time_point> next;
+    for (const auto& [path, device] : s.devices) {
+        if (device.due && (!next || device.startsAt < *next))
+            next = device.startsAt;
+    }
+    return next;
+}
+
 // With the SDL lock held: decodes the sounds that were only read while the
-// output was busy, dropping those that do not decode, and once the output is
-// open starts the sounds asked for meanwhile from their beginning if they
-// would still be playing had the output been ready; later than that they
-// belong to a moment that has passed, and are dropped.
+// output was busy, dropping those that do not decode; once the output is
+// open, starts the sounds asked for meanwhile, keeping the distances they
+// were asked at: the earliest from its beginning at once, and each other as
+// long after it as it was asked for after it (the output's lag), and so does
+// a sound played while those still play, so that the draw's strike lands as
+// far into its roll as it was asked for. A sound that would have ended by
+// the open, had the output been ready, belongs to a moment that has passed
+// and is dropped. Then starts the sounds that have come due.
 void prepareDevices(Shared& s)
 {
     const Clock::time_point now = Clock::now();
+    std::optional<Clock::time_point> earliest;
     for (auto at = s.devices.begin(); at != s.devices.end();) {
         Device& device = at->second;
         if (!device.decoded()) {
@@ -60,12 +77,25 @@ void prepareDevices(Shared& s)
             }
             device.adopt(std::move(*sound));
         }
-        if (s.output == Output::kOpen && device.waiting) {
-            if (now < device.endsAt())
-                start(s, device);
+        if (device.waiting && now >= device.endsAt())
+            device.waiting = false;
+        if (device.waiting && (!earliest || device.startsAt < *earliest))
+            earliest = device.startsAt;
+        ++at;
+    }
+    if (s.output != Output::kOpen)
+        return;
+    if (earliest)
+        s.lag = now - *earliest;
+    // A sound that fails to start is dropped, so that the keeper does not
+    // try it again and again.
+    for (auto& [path, device] : s.devices) {
+        if (device.waiting) {
+            startInTime(s, device, device.startsAt);
             device.waiting = false;
         }
-        ++at;
+        if (device.due && device.startsAt <= now && !start(s, device))
+            device.due = false;
     }
 }
 
@@ -73,8 +103,11 @@ bool keeperHasWork(const Shared& s)
 {
     if (s.finishing || (s.output != Output::kOpen && s.openWanted))
         return true;
+    const Clock::time_point now = Clock::now();
     return std::any_of(s.devices.begin(), s.devices.end(), [&](const auto& entry) {
-        return !entry.second.decoded() || (s.output == Output::kOpen && entry.second.waiting);
+        const Device& device = entry.second;
+        return !device.decoded()
+            || (s.output == Output::kOpen && (device.waiting || (device.due && device.startsAt <= now)));
     });
 }
 
@@ -236,8 +269,11 @@ void openOutput(Shared& s, Keeper& keeper, StateLock& lock, SdlLock& sdl)
 void closeOutput(Shared& s, Keeper& keeper, StateLock& lock, SdlLock& sdl, bool lost)
 {
     Mix_HaltChannel(-1);
-    for (auto& [path, device] : s.devices)
+    for (auto& [path, device] : s.devices) {
         device.waiting = false;
+        device.due = false;
+    }
+    s.lag = {};
     whileBusy(s, Output::kClosing, lock, sdl, [&] {
         if (lost) {
             keeper.closeLost();
@@ -290,7 +326,8 @@ void keep(const std::shared_ptr<Shared> shared)  // NOLINT(performance-unnecessa
                 s.changed.wait(lock);
                 continue;
             }
-            const Clock::time_point due = std::min(lastSound(s) + s.sleepAfter, nextLossCheck);
+            const Clock::time_point due
+                = std::min({lastSound(s) + s.sleepAfter, nextLossCheck, nextDue(s).value_or(Clock::time_point::max())});
             if (Clock::now() < due) {
                 s.changed.wait_until(lock, due);
                 continue;

@@ -128,14 +128,18 @@ private:
             device.adopt(std::move(*sound));
         }
         if (s.output == Output::kOpen && device.decoded()) {
-            if (!start(s, device)) {
+            const Clock::time_point now = Clock::now();
+            if (now >= s.lagUntil)
+                s.lag = {};
+            if (!startInTime(s, device, now)) {
                 if (opening)
                     release(found);
                 return kPlaybackFailed;
             }
         } else {
             device.waiting = true;
-            device.askedAt = Clock::now();
+            device.due = false;
+            device.startsAt = Clock::now();
             if (s.output != Output::kOpen)
                 s.openWanted = true;
             if (!keeper_.joinable())

@@ -38,8 +38,11 @@ inline constexpr std::chrono::milliseconds kSleepAfter{1000};
 //   play   opens the device from the file if it is not open, then starts the
 //          sound from its beginning and returns at once. If the output is not
 //          open yet, it starts opening; the sound starts from its beginning
-//          as soon as the output is open, if that is within the sound's own
-//          length of the "play", and is dropped otherwise;
+//          once the output is open, if that is within the sound's own length
+//          of the "play", and is dropped otherwise. The sounds asked for
+//          meanwhile keep the distances they were asked at: the earliest
+//          starts at the open, each other as long after it as it was asked
+//          for after it, and so does a sound played while they still play;
 //   close  stops the sound (or drops it if it waits for the output) and
 //          releases the device; kDeviceNotOpen, changing nothing, if it was
 //          not open.

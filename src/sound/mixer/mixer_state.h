@@ -48,15 +48,18 @@ struct Device {
             std::int64_t{chunk.alen} * 1'000'000 / (std::int64_t{kOutputRate} * kOutputFrameBytes));
     }
 
-    // When the sound, last started or asked for, runs out.
-    Clock::time_point endsAt() const { return askedAt + length(); }
+    // When the sound, last started, due to start or asked for, runs out.
+    Clock::time_point endsAt() const { return startsAt + length(); }
 
     Pcm sound;
     Mix_Chunk chunk = {};            // the mixer's view of `sound`, which it does not own
     std::vector<std::uint8_t> file;  // the file's bytes, until they are decoded
     int channel;
-    Clock::time_point askedAt;
+    // When the sound last started or is due to start; while it waits for
+    // the output, when it was asked for.
+    Clock::time_point startsAt;
     bool waiting = false;  // asked for while the output was not open
+    bool due = false;      // to start at startsAt on the open output
 };
 
 enum class Output {
@@ -88,6 +91,12 @@ struct Shared {
     int channelCount = 0;       // handed out to devices
     int allocatedChannels = 0;  // that the open output has
     Clock::time_point lastUse;
+    // How long after their "play" the sounds that waited for the output's
+    // open start, and until when one of them plays: a sound asked for until
+    // then starts as long after its own "play", so that it keeps its distance
+    // to them.
+    Clock::duration lag{};
+    Clock::time_point lagUntil;
 };
 
 bool busy(const Shared& s);
@@ -95,5 +104,10 @@ bool busy(const Shared& s);
 // Starts the device's sound from its beginning, on its own channel. With the
 // SDL lock held and the output open.
 bool start(Shared& s, Device& device);
+
+// Starts the device's sound the output's lag after `asked`: at once when
+// there is none, and otherwise marks it due then, for the keeper to start.
+// With the SDL lock held and the output open.
+bool startInTime(Shared& s, Device& device, Clock::time_point asked);
 
 }  // namespace sound::mixer
