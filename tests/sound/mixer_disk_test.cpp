@@ -348,7 +348,10 @@ TEST_F(DiskMixer, PlaysWholeAfterTheOutputClosedAtRest)
     EXPECT_EQ(play(path), sound::kOk);
     // The output reopens, and starts its file afresh, on the mixer's thread.
     ASSERT_TRUE(sound_test::sdlAudioThreadsBecome(1)) << "the output did not reopen";
-    runFor(sound.size() / kStereo + 4096);
+    // Closing at rest again is what says the sound is over. A count of frames
+    // past its end would not do: how far the device runs on before it closes
+    // is SDL's, and SDL 3 writes less of it than SDL 2 did.
+    ASSERT_TRUE(sound_test::sdlAudioThreadsBecome(0)) << "the output stayed open after the sound";
     const Mix out = mixOf(finish());
 
     const auto start = findStart(out, sound, 0);
