@@ -22,6 +22,7 @@ result pane's announcement, and prints what it read, one item a line:
 Roles are written as Debian 12's AT-SPI names them. Debian 13's renamed the
 push button "button"; its role number stayed, so it is read by that.
 """
+import ctypes
 import subprocess
 import sys
 import time
@@ -51,6 +52,29 @@ def screen_reader_on():
 
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=20).stdout.strip()
+
+
+def keycode_of(keysym):
+    """The X server's keycode for the key that bears keysym unshifted.
+
+    xdotool, given a keysym, holds down the modifiers of whichever level of the
+    key it finds the keysym on; xkb-data 2.48 (Debian 14) repeats F1 on every
+    level of its key, and there `xdotool key F1` arrives as Alt+F1, which is
+    not the key a user presses. A keycode xdotool sends without modifiers.
+    """
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("cannot open the X display")
+    try:
+        code = x11.XKeysymToKeycode(ctypes.c_void_p(display), ctypes.c_ulong(x11.XStringToKeysym(keysym.encode())))
+    finally:
+        x11.XCloseDisplay(ctypes.c_void_p(display))
+    if code == 0:
+        raise RuntimeError("no key bears %s" % keysym)
+    return str(code)
 
 
 def find_app(name):
@@ -96,7 +120,7 @@ def showing(obj):
 def read_about(app):
     """Presses F1 and returns the tree of the window it opens, once it shows."""
     before = {app.getChildAtIndex(i).name for i in range(app.childCount) if app.getChildAtIndex(i) is not None}
-    xdotool("key", "F1")
+    xdotool("key", keycode_of("F1"))
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
         for i in range(app.childCount):
