@@ -112,6 +112,13 @@ TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
     // the X server shows (once the closed menu's place is repainted).
     const QImage copied = QImage::fromData(clipboard("image/png"), "PNG").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copied.size(), size);
+    // The button showed its focus frame, which widgets draw only after a focus
+    // change from the keyboard, when the slip was copied. Qt 6.11 no longer
+    // draws it after a menu chosen from the keyboard has closed, although the
+    // button keeps the focus; moving the focus away and back with the keyboard
+    // brings back the look the window had when it was copied (and changes
+    // nothing on older Qt).
+    xdotool({"key", "shift+Tab", "Tab"});
     DisplayProbe probe;
     ASSERT_TRUE(probe.connected());
     QImage shown;
