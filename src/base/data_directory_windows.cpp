@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "base/data_directory.h"
-
 #include "omikuji/facts.h"
 
 #include <filesystem>
