@@ -31,12 +31,15 @@ QColor systemColour(std::uint8_t index)
     }
 }
 
-// An 8-bit level is looked up, and anything finer worked out.
+// An 8-bit level is looked up, and anything finer worked out. An extended
+// colour's channel may lie outside 0 to 1, and is never converted to a level.
 double linear(double channel)
 {
-    const int level = int(channel * 255 + 0.5);
-    if (level >= 0 && level <= 255 && channel == QColor(level, 0, 0).redF())
-        return kLinearLevels[std::size_t(level)];
+    if (channel >= 0 && channel <= 1) {
+        const int level = int(channel * 255 + 0.5);
+        if (channel == QColor(level, 0, 0).redF())
+            return kLinearLevels[std::size_t(level)];
+    }
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 

@@ -109,6 +109,7 @@ TEST(Colour, ContrastIsTheCurvesForEveryKindOfChannel)
         QColor::fromRgba64(0xFFFE, 0x2A2B, 0x0001),
         QColor::fromHsv(200, 100, 150),
         QColor::fromHslF(0.3f, 0.7f, 0.61f),
+        QColor::fromRgbF(1.5f, -0.25f, 0.5f),
     };
     for (const QColor& colour : cases) {
         SCOPED_TRACE(colour.name(QColor::HexArgb).toStdString());
