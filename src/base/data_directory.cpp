@@ -6,22 +6,47 @@
 
 #include "omikuji/facts.h"
 
-#include <filesystem>
+#include <vector>
 
 namespace base {
 namespace {
 
-// The path as UTF-8 bytes, so that a folder outside Windows' ANSI code page
-// survives; the program's strings are UTF-8.
-std::filesystem::path fromUtf8(std::string_view text)
+// A path taken apart lexically, as std::filesystem's lexically_normal() would
+// leave it: no empty or "." names, and no ".." that a name before it cancels.
+// This is done on the strings themselves so that the program maps none of
+// the C++ library's file system code at start-up.
+struct Names {
+    bool absolute = false;
+    std::vector<std::string_view> names;
+};
+
+Names normal(std::string_view text)
 {
-    return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+    Names path;
+    path.absolute = text.starts_with('/');
+    while (!text.empty()) {
+        const std::size_t slash = text.find('/');
+        const std::string_view name = text.substr(0, slash);
+        text.remove_prefix(slash == std::string_view::npos ? text.size() : slash + 1);
+        if (name.empty() || name == ".")
+            continue;
+        if (name == ".." && !path.names.empty() && path.names.back() != "..")
+            path.names.pop_back();
+        else if (name != ".." || !path.absolute || !path.names.empty())
+            path.names.push_back(name);
+    }
+    return path;
 }
 
-std::string toUtf8(const std::filesystem::path& path)
+std::string joined(const Names& path)
 {
-    const std::u8string bytes = path.generic_u8string();
-    return {bytes.begin(), bytes.end()};
+    std::string text = path.absolute ? "/" : "";
+    for (const std::string_view name : path.names) {
+        if (!text.empty() && !text.ends_with('/'))
+            text += '/';
+        text += name;
+    }
+    return text.empty() ? std::string(".") : text;
 }
 
 }  // namespace
@@ -31,27 +56,25 @@ std::string dataDirectory(
 {
     if (programDirectory.empty())
         return {};
-    // A trailing separator names the same folder.
-    const auto folder = [](std::string_view text) {
-        std::filesystem::path path = fromUtf8(text).lexically_normal();
-        return path.has_filename() ? path : path.parent_path();
-    };
-    const std::filesystem::path program = folder(programDirectory);
-    const std::filesystem::path tail = folder(installedProgramDir);
-    // "." installs the program and its data in one folder (Windows).
-    if (tail.empty() || tail == "." || tail.is_absolute())
-        return toUtf8(program);
+    const Names program = normal(programDirectory);
+    const Names tail = normal(installedProgramDir);
+    // An empty or "." folder installs the program and its data in one folder.
+    if (tail.names.empty() || tail.absolute)
+        return joined(program);
 
     // Compares whole names from the end, so that lib/games/omikuji does not
     // match a folder that merely ends in "omikuji".
-    std::filesystem::path prefix = program;
-    for (auto name = tail.end(); name != tail.begin();) {
-        --name;
-        if (!prefix.has_relative_path() || prefix.filename() != *name)
-            return toUtf8(program);
-        prefix = prefix.parent_path();
+    if (tail.names.size() > program.names.size())
+        return joined(program);
+    Names prefix = program;
+    for (auto name = tail.names.rbegin(); name != tail.names.rend(); ++name) {
+        if (prefix.names.back() != *name)
+            return joined(program);
+        prefix.names.pop_back();
     }
-    return toUtf8((prefix / fromUtf8(installedDataDir)).lexically_normal());
+    std::string data = installedDataDir.starts_with('/') ? std::string() : joined(prefix) + '/';
+    data += installedDataDir;
+    return joined(normal(data));
 }
 
 std::string dataDirectory(std::string_view programDirectory)

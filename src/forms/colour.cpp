@@ -5,6 +5,7 @@
 #include "forms/colour.h"
 
 #include "forms/scheme.h"
+#include "forms/srgb_levels.h"
 
 #include <QPalette>
 
@@ -30,12 +31,21 @@ QColor systemColour(std::uint8_t index)
     }
 }
 
+// An 8-bit level is looked up, and anything finer worked out. An extended
+// colour's channel may lie outside 0 to 1, and is never converted to a level.
+double linear(double channel)
+{
+    if (channel >= 0 && channel <= 1) {
+        const int level = int(channel * 255 + 0.5);
+        if (channel == QColor(level, 0, 0).redF())
+            return kLinearLevels[std::size_t(level)];
+    }
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
 // The relative luminance of an sRGB colour.
 double luminance(const QColor& colour)
 {
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 

@@ -3,10 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "forms/colour.h"
+#include "forms/srgb_levels.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -69,6 +72,48 @@ TEST(Colour, ContrastRunsFromOneToTwentyOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a.name().toStdString() + " on " + c.b.name().toStdString());
         EXPECT_NEAR(forms::contrastRatio(c.a, c.b), c.expected, 0.01);
+    }
+}
+
+double linearReference(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double contrastReference(const QColor& colour)
+{
+    const double luminance = 0.2126 * linearReference(colour.redF()) + 0.7152 * linearReference(colour.greenF())
+        + 0.0722 * linearReference(colour.blueF());
+    return (luminance + 0.05) / 0.05;
+}
+
+TEST(Colour, TheTableOfLevelsIsTheCurveAtEachLevel)
+{
+    for (int level = 0; level < 256; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(forms::kLinearLevels[std::size_t(level)], linearReference(QColor(level, 0, 0).redF()));
+    }
+}
+
+// Against black, so that the ratio is the colour's luminance alone: colours
+// of 8-bit channels, channels between two levels and other specs all give
+// what the curve gives, to the last bit.
+TEST(Colour, ContrastIsTheCurvesForEveryKindOfChannel)
+{
+    const QColor cases[] = {
+        QColor(0x01, 0x02, 0x03),
+        QColor(0x0A, 0x0B, 0x0C),
+        QColor(0x6D, 0x80, 0xFE),
+        QColor(0xEF, 0xEF, 0xEF),
+        QColor::fromRgba64(0x0101, 0x0102, 0x7FFF),
+        QColor::fromRgba64(0xFFFE, 0x2A2B, 0x0001),
+        QColor::fromHsv(200, 100, 150),
+        QColor::fromHslF(0.3f, 0.7f, 0.61f),
+        QColor::fromRgbF(1.5f, -0.25f, 0.5f),
+    };
+    for (const QColor& colour : cases) {
+        SCOPED_TRACE(colour.name(QColor::HexArgb).toStdString());
+        EXPECT_EQ(forms::contrastRatio(colour, Qt::black), contrastReference(colour));
     }
 }
 

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DataDirectory,
             "share/games/omikuji", "/tmp/a b/おみくじ/usr/share/games/omikuji"},
         Layout{"TrailingSlashes", "/opt/o/lib/omikuji/", "lib/omikuji/", "share/omikuji", "/opt/o/share/omikuji"},
         Layout{"DotsInThePath", "/opt/o/bin/../lib/./omikuji", "lib/omikuji", "share/omikuji", "/opt/o/share/omikuji"},
+        Layout{"RepeatedSlashesAndDotDotAboveTheRoot", "/../opt//o/lib//omikuji", "lib/omikuji", "share/omikuji",
+            "/opt/o/share/omikuji"},
         Layout{"InstalledAtTheRoot", "/lib/omikuji", "lib/omikuji", "share/omikuji", "/share/omikuji"},
         // Anywhere else the data lies beside the program, as in the build tree.
         Layout{
