@@ -52,7 +52,11 @@ TEST_P(OpensThatKeepFailing, BackToBackClosesAndPlaysNeitherCrashNorRace)
     auto media = sound::openMixerOutput();
     int refused = 0;
     int presses = 0;
-    for (const auto end = Clock::now() + 1500ms; Clock::now() < end; ++presses) {
+    // Presses for a second and a half, and on until an open has failed: on a
+    // loaded machine under the sanitizer SDL's first open may take longer.
+    const auto busyUntil = Clock::now() + 1500ms;
+    const auto giveUp = Clock::now() + 20s;
+    for (auto now = Clock::now(); now < busyUntil || (refused == 0 && now < giveUp); now = Clock::now(), ++presses) {
         for (const std::string& path : sounds) {
             media->send(sound::command("close", path));
             const std::int32_t played = media->send(sound::command("play", path));
