@@ -96,7 +96,7 @@ TEST(Colour, TheTableOfLevelsIsTheCurveAtEachLevel)
 }
 
 // Against black, so that the ratio is the colour's luminance alone: colours
-// of 8-bit channels, channels between two levels and other specs all give
+// of 8-bit channels, channels between two levels and colours of other models all give
 // what the curve gives, to the last bit.
 TEST(Colour, ContrastIsTheCurvesForEveryKindOfChannel)
 {
