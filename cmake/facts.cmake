@@ -5,13 +5,15 @@
 # The facts that the product, its tests, its benchmarks and the test scripts
 # must agree on, written once: the program's name and the name a user reads,
 # its version, app id, copyright and licence, the names of its sounds and of
-# its audio module, and where an installed tree keeps them. C++ includes
+# its audio module, where an installed tree keeps them, and the sizes of the
+# window's built-in icon. C++ includes
 # "omikuji/facts.h" (through the INTERFACE target omikuji_facts), scripts
 # source facts.sh in the build folder. Included after src/, whose targets
 # name the module.
 # The copyright line has one spelling everywhere: the licence's own, which
 # LICENSE.txt must keep.
 set(OMIKUJI_COPYRIGHT_LINE "Copyright (c) ${OMIKUJI_COPYRIGHT}")
+list(JOIN OMIKUJI_WINDOW_ICON_SIZES " " window_icon_sizes)
 set(facts
   OMIKUJI_NAME ${PROJECT_NAME}
   OMIKUJI_DISPLAY_NAME ${OMIKUJI_DISPLAY_NAME}
@@ -22,7 +24,8 @@ set(facts
   OMIKUJI_DRAW_SOUND ${OMIKUJI_DRAW_SOUND}
   OMIKUJI_STRIKE_SOUND ${OMIKUJI_STRIKE_SOUND}
   OMIKUJI_INSTALL_APPDIR ${OMIKUJI_INSTALL_APPDIR}
-  OMIKUJI_INSTALL_DATADIR ${OMIKUJI_INSTALL_DATADIR})
+  OMIKUJI_INSTALL_DATADIR ${OMIKUJI_INSTALL_DATADIR}
+  OMIKUJI_WINDOW_ICON_SIZES "${window_icon_sizes}")
 # Only a back end whose output is a module beside the program (the mixer's)
 # builds omikuji_audio; the others are linked into the program.
 if(TARGET omikuji_audio)
