@@ -10,8 +10,9 @@
 // same size. Each run spawns a program, polls the server until the program's
 // window is mapped and its pixels show it painted, then closes it as a user
 // would (WM_DELETE_WINDOW) and reads the peak RSS and the CPU time of the
-// whole run from wait4(). The three programs take turns, run after run. The
-// display needs a window manager.
+// whole run from wait4(). The three programs take turns, run after run, in
+// an order that reverses from one round to the next, so that none always
+// follows the same one. The display needs a window manager.
 // Usage: startup_bench [runs]   (default 10; the programs lie beside it)
 
 #include "figures.h"
@@ -156,11 +157,22 @@ int main(int argc, char* argv[])
         std::printf(" %11s %12s %10s", "frame", "peak RSS", "CPU");
     std::printf("\n");
     bool failed = false;
+    // Each round's omikuji/text baseline ratio: the two ran a moment apart, on
+    // the same load.
+    std::vector<double> roundRatios;
     for (int i = 1; i <= runs; ++i) {
         std::printf("%4d", i);
         std::string notes;
-        for (Program& p : programs) {
-            const Run r = runOnce(probe, p);
+        Run round[std::size(programs)];
+        for (std::size_t k = 0; k < std::size(programs); ++k) {
+            const std::size_t at = i % 2 ? k : std::size(programs) - 1 - k;
+            round[at] = runOnce(probe, programs[at]);
+        }
+        if (round[0].paintedMs > 0 && round[1].paintedMs > 0)
+            roundRatios.push_back(round[0].paintedMs / round[1].paintedMs);
+        for (std::size_t k = 0; k < std::size(programs); ++k) {
+            Program& p = programs[k];
+            const Run& r = round[k];
             std::printf(" %8.1f ms %8.1f MiB %7.1f ms", r.paintedMs, r.peakMiB, r.cpuMs);
             if (!r.closedCleanly)
                 notes += std::string("  (") + p.name + " did not exit cleanly)";
@@ -191,6 +203,8 @@ int main(int argc, char* argv[])
     std::printf("start-up ratio omikuji/bare window: %.2fx; peak RSS over bare window: %+.1f MiB\n",
         frame / median(bare.paintedMs), rss - median(bare.peakMiB));
     std::printf("goals against the text baseline: start-up ratio <= 1.05x, peak RSS <= +1.0 MiB\n");
+    if (!roundRatios.empty())
+        std::printf("median of the rounds' omikuji/text baseline ratios: %.2fx\n", median(roundRatios));
     std::printf("start-up ratio omikuji/text baseline: %.2fx\n", frame / median(text.paintedMs));
     std::printf("peak RSS over text baseline: %+.1f MiB\n", rss - median(text.peakMiB));
     return failed ? 1 : 0;
