@@ -84,6 +84,14 @@ Samples waveSamples(const QString& path)
 
 constexpr std::int64_t kMonitorRate = 44100;
 
+// The verb of the server's script that starts the process speaking
+// PulseAudio's protocol again, alone.
+#ifdef OMIKUJI_PIPEWIRE
+constexpr const char* kStartPulseServer = "start-pulse";
+#else
+constexpr const char* kStartPulseServer = "start";
+#endif
+
 class SoundServer : public testing::Test {
 protected:
     // The test's own environment holds the server's variables (PULSE_SERVER,
@@ -425,6 +433,20 @@ void PrintTo(const Hang& hang, std::ostream* out) { *out << hang.when; }
 
 class HungServer : public SoundServer, public testing::WithParamInterface<Hang> {
 protected:
+    // A client that gave up during the hang leaves the server what it finds
+    // when it goes on, and Debian 12's pipewire-pulse was seen to crash on
+    // that at the next client's stream: each case hands the next a server
+    // started afresh.
+    void TearDown() override
+    {
+        SoundServer::TearDown();
+        killServer({PULSE_SERVER_PROCESS});
+        QProcess restart;
+        restartServer(restart, kStartPulseServer);
+        ASSERT_TRUE(restart.waitForFinished(30'000)) << "the server did not start again";
+        EXPECT_EQ(restart.exitCode(), 0) << restart.readAllStandardError().toStdString();
+    }
+
     // Draws once with the server running, if the case asks for it, and
     // waits until the output has closed itself.
     void beforeTheHang()
