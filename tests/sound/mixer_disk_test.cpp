@@ -30,6 +30,8 @@ using Samples = std::vector<std::int16_t>;
 constexpr std::size_t kStereo = sound::kOutputChannels;
 constexpr int kRate = sound::kOutputRate;
 
+std::optional<std::size_t> findStart(const std::vector<int>& out, const Samples& sound, std::size_t from);
+
 class DiskMixer : public testing::Test {
 protected:
     std::string wave(const std::string& name, const Samples& samples, sound_test::WaveFormat format = {})
@@ -62,25 +64,49 @@ protected:
         }
     }
 
-    // Plays the sound as a.wav and lets the output run on for 8,192 frames,
-    // well short of its end; returns its path.
+    // Lets the output run until it holds the start of `sound`, playing alone,
+    // at or after sample `from`; returns where. The output keeps its own
+    // pace, so a count of frames that follows a play counts from here, not
+    // from the command, which a loaded machine may take a while to mix in.
+    std::optional<std::size_t> runUntilItPlays(const Samples& sound, std::size_t from = 0) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const Samples out = written();
+            if (const auto at = findStart(std::vector<int>(out.begin(), out.end()), sound, from))
+                return at;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ADD_FAILURE() << "the sound did not reach the output";
+        return std::nullopt;
+    }
+
+    // Plays the sound as a.wav and lets the output run on for 8,192 frames
+    // once it plays, well short of its end; returns its path.
     std::string playForAWhile(const Samples& sound)
     {
         const std::string path = wave("a.wav", sound);
         EXPECT_EQ(play(path), sound::kOk);
+        runUntilItPlays(sound);
         runFor(8192);
         return path;
+    }
+
+    // Every sample the output has written so far.
+    Samples written() const
+    {
+        std::ifstream file(outputFile, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        Samples samples(bytes.size() / sizeof(std::int16_t));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+        return samples;
     }
 
     // Ends the output and returns every sample it wrote.
     Samples finish()
     {
         media->shutdown();
-        std::ifstream file(outputFile, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        Samples samples(bytes.size() / sizeof(std::int16_t));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
-        return samples;
+        return written();
     }
 
     TempDir dir;
@@ -220,6 +246,9 @@ TEST_P(DiskMixerRestart, StartsTheSoundAgainFromItsBeginning)
         EXPECT_EQ(close(path), sound::kOk);
     }
     EXPECT_EQ(play(path), sound::kOk);
+    const auto playing = runUntilItPlays(sound);
+    ASSERT_TRUE(playing);
+    runUntilItPlays(sound, *playing + kStereo);
     runFor(8192);
     const Mix out = mixOf(finish());
 
@@ -312,14 +341,17 @@ TEST_F(DiskMixer, AReopenedDevicePlaysWhatItsFileHoldsNow)
     const std::string path = wave("S1.wav", first);
 
     EXPECT_EQ(play(path), sound::kOk);
+    runUntilItPlays(first);
     runFor(4096);
     EXPECT_EQ(close(path), sound::kOk);
     std::filesystem::rename(wave("S1.wav.new", renamed), path);
     EXPECT_EQ(play(path), sound::kOk);
+    runUntilItPlays(renamed);
     runFor(4096);
     EXPECT_EQ(close(path), sound::kOk);
     wave("S1.wav", rewritten);
     EXPECT_EQ(play(path), sound::kOk);
+    runUntilItPlays(rewritten);
     runFor(rewritten.size() / kStereo + 8192);
     const Mix out = mixOf(finish());
 
