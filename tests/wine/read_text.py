@@ -68,6 +68,14 @@ def main():
         return 0 if best and nearness(best, expected) >= 0.6 else 1
     titles = [fold(t) for t in open(sys.argv[5], encoding="utf-8").read().split() if t]
     expected = fold(sys.argv[6])
+    # A title in ASCII (GOOD!, (^_^)/) is read in English and held to itself,
+    # as an expected text is: the Japanese model makes kana of its marks,
+    # nearer some short title than to it.
+    if lang == "jpn" and expected.isascii():
+        found = reads(image, crop, "eng")
+        best = max(found, key=lambda t: nearness(t, expected), default="")
+        print(f"read {found} in English; the table's {expected!r}", file=sys.stderr)
+        return 0 if best and nearness(best, expected) >= 0.6 else 1
     if not found:
         print("read nothing", file=sys.stderr)
         return 1
