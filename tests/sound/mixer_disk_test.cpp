@@ -30,7 +30,12 @@ using Samples = std::vector<std::int16_t>;
 constexpr std::size_t kStereo = sound::kOutputChannels;
 constexpr int kRate = sound::kOutputRate;
 
-std::optional<std::size_t> findStart(const std::vector<int>& out, const Samples& sound, std::size_t from);
+// The output as signed sums, so that a known sound can be taken out of it.
+using Mix = std::vector<int>;
+
+Mix mixOf(const Samples& out) { return Mix(out.begin(), out.end()); }
+
+std::optional<std::size_t> findStart(const Mix& out, const Samples& sound, std::size_t from);
 
 class DiskMixer : public testing::Test {
 protected:
@@ -72,8 +77,7 @@ protected:
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < deadline) {
-            const Samples out = written();
-            if (const auto at = findStart(std::vector<int>(out.begin(), out.end()), sound, from))
+            if (const auto at = findStart(mixOf(written()), sound, from))
                 return at;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -119,11 +123,6 @@ protected:
     ScopedEnv pace{"SDL_DISKAUDIODELAY", "6"};
     std::unique_ptr<sound::MediaCommands> media = sound::openMixerOutput();
 };
-
-// The output as signed sums, so that a known sound can be taken out of it.
-using Mix = std::vector<int>;
-
-Mix mixOf(const Samples& out) { return Mix(out.begin(), out.end()); }
 
 // The output less `sound` placed at `at`, as far as `sound` and `to` reach.
 Mix without(Mix rest, const Samples& sound, std::size_t at, std::size_t to)
