@@ -117,7 +117,10 @@ TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
     // draws it after a menu chosen from the keyboard has closed, although the
     // button keeps the focus; moving the focus away and back with the keyboard
     // brings back the look the window had when it was copied (and changes
-    // nothing on older Qt).
+    // nothing on older Qt). Frames are drawn only in the active window, and
+    // a loaded window manager may hand the activation back late after the
+    // menu's grab, so the keys wait until the window has it again.
+    omikuji.activate();
     xdotool({"key", "shift+Tab", "Tab"});
     DisplayProbe probe;
     ASSERT_TRUE(probe.connected());
@@ -127,7 +130,9 @@ TEST_F(CopySlip, ReadsBackAsTheWindowsPixelsAndTheSlipsText)
         shown = probe.grab(window.toUInt(), QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_RGB32);
     }
     EXPECT_TRUE(shown == copied) << "the copied picture differs from what the window shows in "
-                                 << differing(shown, copied);
+                                 << differing(shown, copied) << "; the active window is "
+                                 << xdotool({"getactivewindow"}).toStdString() << ", the program's "
+                                 << window.toStdString();
     EXPECT_TRUE(omikuji.running());
 }
 
