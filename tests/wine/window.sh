@@ -13,9 +13,24 @@
 caption="必殺！！ＤＯＳ／Ｖ投げっっ！！！　　　　　　ぐはぁっ"
 
 # The program's window, once it shows: a first start in a fresh prefix can
-# take wine half a minute.
+# take wine half a minute. When none shows, the screen, the windows and the
+# wine processes of that moment are kept for whoever reads the failure.
 find_window() {
-    timeout 90 xdotool search --sync --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1
+    local found evidence pids
+    found=$(timeout 90 xdotool search --sync --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1)
+    if [[ -z $found ]]; then
+        evidence=$artifacts/no-window-$(date +%s)
+        import -window root "$evidence.png" 2>/dev/null || true
+        {
+            pids=$(pgrep -d, -i -f 'wine|omikuji') && ps -o pid,etimes,stat,args -p "$pids"
+            echo "windows shown:"
+            xdotool search --onlyvisible --name . getwindowname %@
+        } >"$evidence.txt" 2>&1 || true
+        echo >>"$evidence.txt"
+        say "no window named ${caption} within 90 s; the screen and the processes: $evidence.{png,txt}"
+        grep -i omikuji "$evidence.txt" >&2 || say "no omikuji process is running"
+    fi
+    printf '%s' "$found"
 }
 
 grab() { import -window "$1" "$2"; }
