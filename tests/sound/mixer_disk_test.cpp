@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -36,6 +37,7 @@ using Mix = std::vector<int>;
 Mix mixOf(const Samples& out) { return Mix(out.begin(), out.end()); }
 
 std::optional<std::size_t> findStart(const Mix& out, const Samples& sound, std::size_t from);
+Mix without(Mix rest, const Samples& sound, std::size_t at, std::size_t to = SIZE_MAX);
 
 class DiskMixer : public testing::Test {
 protected:
@@ -69,15 +71,18 @@ protected:
         }
     }
 
-    // Lets the output run until it holds the start of `sound`, playing alone,
-    // at or after sample `from`; returns where. The output keeps its own
-    // pace, so a count of frames that follows a play counts from here, not
-    // from the command, which a loaded machine may take a while to mix in.
-    std::optional<std::size_t> runUntilItPlays(const Samples& sound, std::size_t from = 0) const
+    // Lets the output run until it holds the start of `sound` at or after
+    // sample `from`, playing alone or over `under` played from `underAt`;
+    // returns where. The output keeps its own pace, so a count of frames that
+    // follows a play counts from here, not from the command: a loaded machine
+    // may take a while to mix a sound in, and one played while the sounds that
+    // waited for a late open still play starts as much later as they did.
+    std::optional<std::size_t> runUntilItPlays(
+        const Samples& sound, std::size_t from = 0, const Samples& under = {}, std::size_t underAt = 0) const
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < deadline) {
-            if (const auto at = findStart(mixOf(written()), sound, from))
+            if (const auto at = findStart(without(mixOf(written()), under, underAt), sound, from))
                 return at;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -278,8 +283,11 @@ TEST_F(DiskMixer, TwoDevicesPlayOverEachOther)
     const std::string b = wave("b.wav", shorter);
 
     EXPECT_EQ(play(a), sound::kOk);
+    const auto playing = runUntilItPlays(longer);
+    ASSERT_TRUE(playing);
     runFor(8192);
     EXPECT_EQ(play(b), sound::kOk);
+    runUntilItPlays(shorter, *playing + kStereo, longer, *playing);
     runFor(shorter.size() / kStereo + 8192);
     const Mix out = mixOf(finish());
 
@@ -304,12 +312,17 @@ TEST_F(DiskMixer, ClosingOneDeviceLeavesTheOtherPlaying)
     const std::string c = wave("c.wav", third);
 
     EXPECT_EQ(play(a), sound::kOk);
+    const auto playing = runUntilItPlays(first);
+    ASSERT_TRUE(playing);
     runFor(4096);
     EXPECT_EQ(play(b), sound::kOk);
+    const auto playingToo = runUntilItPlays(second, *playing + kStereo, first, *playing);
+    ASSERT_TRUE(playingToo);
     runFor(4096);
     EXPECT_EQ(close(a), sound::kOk);
     // The channel that the first device gave up goes to the next one to open.
     EXPECT_EQ(play(c), sound::kOk);
+    runUntilItPlays(third, *playingToo + kStereo, second, *playingToo);
     runFor(third.size() / kStereo + 8192);
     const Mix out = mixOf(finish());
 
