@@ -74,8 +74,22 @@ protected:
 
 TEST_F(DarkSchemeProgram, TheClosingNoticeAndThePunishmentRead)
 {
-    for (int draw = 0; draw < 4; ++draw)
-        ASSERT_TRUE(omikuji.timedPress()) << "press " << draw + 1 << " changed no slip number";
+    // The fortunes are the program's own choice, and the notice keeps the dark
+    // pane of a third draw that was the black-out row (1 in 200): such a round
+    // is set aside, and a new name, which starts the count afresh, draws three
+    // again.
+    bool blackedOut = true;
+    for (int round = 0; round < 3 && blackedOut; ++round) {
+        if (round > 0) {
+            omikuji.xdotool({"key", "Tab"});
+            omikuji.xdotool({"type", "--delay", "0", "a"});
+        }
+        for (int draw = 0; draw < 3; ++draw)
+            ASSERT_TRUE(omikuji.timedPress()) << "press " << draw + 1 << " changed no slip number";
+        blackedOut = paneLightness(shown()) <= 200;
+    }
+    ASSERT_FALSE(blackedOut) << "each of three rounds ended on the black-out row";
+    ASSERT_TRUE(omikuji.timedPress()) << "press 4 changed no slip number";
 
     // The closing notice: おしまい in the pane, with its heading and message.
     const QImage notice = shown();
