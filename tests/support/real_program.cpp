@@ -150,6 +150,12 @@ void RealProgram::typeName() const
     type("Ken");
 }
 
+void RealProgram::changeName() const
+{
+    xdotool({"key", "Tab"});
+    xdotool({"type", "--delay", "0", "a"});
+}
+
 QString RealProgram::waitForWindowNamed(const QString& pattern, milliseconds limit) const
 {
     const auto deadline = Clock::now() + limit;

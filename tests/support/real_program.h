@@ -89,6 +89,10 @@ public:
     void type(const QString& text) const;
     // Activates the window and types a name, as a draw needs.
     void typeName() const;
+    // From the draw button, which a press leaves with the focus, to the name
+    // box, and one more letter: the name changes, which starts the count of
+    // presses afresh.
+    void changeName() const;
     // The first visible window whose title matches the pattern (as xdotool
     // reads one) to show within `limit`, such as one of the program's dialogs;
     // empty if none did.

@@ -80,10 +80,8 @@ TEST_F(DarkSchemeProgram, TheClosingNoticeAndThePunishmentRead)
     // again.
     bool blackedOut = true;
     for (int round = 0; round < 3 && blackedOut; ++round) {
-        if (round > 0) {
-            omikuji.xdotool({"key", "Tab"});
-            omikuji.xdotool({"type", "--delay", "0", "a"});
-        }
+        if (round > 0)
+            omikuji.changeName();
         for (int draw = 0; draw < 3; ++draw)
             ASSERT_TRUE(omikuji.timedPress()) << "press " << draw + 1 << " changed no slip number";
         blackedOut = paneLightness(shown()) <= 200;

@@ -262,16 +262,12 @@ protected:
         ASSERT_TRUE(restart.waitForStarted());
     }
 
-    // A draw, as the user makes it when pressing on: from the draw button,
-    // which the press left with the focus, to the name box, a new name, which
-    // starts the draws afresh, and the press.
+    // A draw, as the user makes it when pressing on: a new name, then the press.
     std::optional<milliseconds> drawAgain()
     {
-        omikuji.xdotool({"key", "Tab"});
-        omikuji.xdotool({"type", "--delay", "0", (draws_++ % 2) != 0 ? "a" : "b"});
+        omikuji.changeName();
         return omikuji.timedPress();
     }
-    int draws_ = 0;
 };
 
 // During a draw the program's stream carries its name, its icon, what it is
